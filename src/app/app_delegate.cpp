@@ -1,0 +1,74 @@
+#include "app/app_delegate.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue/catalogo.h"
+#include "catalogue/opzioni.h"
+#include "catalogue/selezione.h"
+#include "pricing/calcolo.h"
+#include "ui/riga_risultato.h"
+
+namespace sp {
+
+void AppDelegate::connetti(const ui::Outlets& outlets, ui::AlertFactory& alerts) {
+  if (const auto mancante = outlets.primoMancante(); !mancante.empty()) {
+    std::fprintf(stderr, "stimaprezzi: the window was built without the control '%.*s'\n",
+                 static_cast<int>(mancante.size()), mancante.data());
+    std::abort();
+  }
+  outlets_ = outlets;
+  alerts_ = &alerts;
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+  for (ui::Button* opzione : outlets_.opzioni())
+    opzione->setEnabled(false);
+  outlets_.lblseconda->setHidden(true);
+  outlets_.txtseconda->setHidden(true);
+  outlets_.popscelta->removeAllItems();
+  outlets_.popscelta->addItemsWithTitles(catalogue::kCategorie);
+  outlets_.popprimascelta->removeAllItems();
+  outlets_.popprimascelta->setEnabled(false);
+  outlets_.popsecondascelta->removeAllItems();
+  outlets_.popsecondascelta->setEnabled(false);
+  stato_.prezzo = 0;
+  outlets_.txtprima->setStringValue("");
+  outlets_.prnquotaro->setStringValue(ui::kRigaIniziale);
+}
+
+void AppDelegate::cmdscelta(const ui::PopUp& sender) {
+  catalogue::cmdscelta(outlets_, stato_, sender);
+}
+void AppDelegate::cmdprimascelta(const ui::PopUp& sender) {
+  catalogue::cmdprimascelta(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsecondascelta(const ui::PopUp& sender) {
+  catalogue::cmdsecondascelta(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsceltatrasmissioni(const ui::Button& sender) {
+  catalogue::cmdsceltatrasmissioni(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsceltapostoguida(const ui::Button& sender) {
+  catalogue::cmdsceltapostoguida(outlets_, stato_, sender);
+}
+void AppDelegate::cmbsceltarevesibile(const ui::Button& sender) {
+  catalogue::cmbsceltarevesibile(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsceltacingolatura(const ui::Button& sender) {
+  catalogue::cmdsceltacingolatura(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsceltamietitrebbia(const ui::Button& sender) {
+  catalogue::cmdsceltamietitrebbia(outlets_, stato_, sender);
+}
+void AppDelegate::cmdsceltatestata(const ui::Button& sender) {
+  catalogue::cmdsceltatestata(outlets_, stato_, sender);
+}
+void AppDelegate::cmdvendemmiatrici(const ui::Button& sender) {
+  catalogue::cmdvendemmiatrici(outlets_, stato_, sender);
+}
+void AppDelegate::cmdcalcola(const ui::Control&) {
+  pricing::cmdcalcola(outlets_, stato_, *alerts_);
+}
+
+}  // namespace sp

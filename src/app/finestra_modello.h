@@ -1,0 +1,93 @@
+// The window builder of the stand-alone model: all 28 outlets, the calculate
+// button, the radio groups and every action connected to an AppDelegate.
+//
+// AppModello is the whole program on the model: the one StatoScelte, the
+// window, the delegate, connected and launched. Tests and the scripted front
+// end drive it as a user would.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "state/stato_scelte.h"
+#include "ui/model/controlli.h"
+#include "ui/number_formatter.h"
+#include "ui/outlets.h"
+
+namespace sp {
+
+class FinestraModello {
+ public:
+  using ModelButton = ui::model::ModelButton;
+  static constexpr auto radio = ModelButton::Tipo::radio;
+
+  FinestraModello();
+  FinestraModello(const FinestraModello&) = delete;
+  FinestraModello& operator=(const FinestraModello&) = delete;
+
+  ui::Outlets outlets();
+  // Wires every control's action to its handler.
+  void collega(AppDelegate& delegate);
+
+  // Controls by outlet name, for the scripted front end; null when the name
+  // is not one of that kind.
+  ui::model::ModelPopUp* popUp(std::string_view nome);
+  ModelButton* opzione(std::string_view nome);
+  ui::model::ModelTextField* campo(std::string_view nome);
+
+  std::array<ModelButton*, 15> opzioni();
+
+  ui::model::ModelWindow window;
+  ui::model::ModelPopUp popscelta;
+  ui::model::ModelPopUp popprimascelta;
+  ui::model::ModelPopUp popsecondascelta;
+  ModelButton RadioStandard{radio, 0};
+  ModelButton RadioCVT{radio, 2};
+  ModelButton RadioPowershift{radio, 1};
+  ui::model::ModelBox frmtrasmissioni;
+  ModelButton radiocabina{radio, 0};
+  ModelButton radionocabina{radio, 1};
+  ModelButton CBReversibile{ModelButton::Tipo::casella, 0};
+  ModelButton radiogomma{radio, 0};
+  ModelButton radioacciaio{radio, 1};
+  ModelButton radiofissa{radio, 0};
+  ModelButton radioautolivellante{radio, 1};
+  ModelButton radiomais{radio, 0};
+  ModelButton radiofrumento{radio, 1};
+  ModelButton radiogirasole{radio, 2};
+  ModelButton radiosemoventi{radio, 0};
+  ModelButton radiotrainate{radio, 1};
+  ui::model::ModelLabel lblprima{"Valore"};
+  ui::model::ModelLabel lblseconda{"Secondo valore"};
+  ui::model::ModelTextField txtprima;
+  ui::model::ModelTextField txtseconda;
+  ui::NumberFormatter formattonumero;
+  ui::model::ModelTextField txtstampo;
+  ui::NumberFormatter txtstampovaluta;
+  ui::model::ModelLabel prnquotaro;
+
+  ui::model::ModelPushButton calcola;
+  ui::model::ModelAlertFactory alerts;
+
+ private:
+  std::vector<ModelButton*> trasmissione_{&RadioStandard, &RadioCVT, &RadioPowershift};
+  std::vector<ModelButton*> postoGuida_{&radiocabina, &radionocabina};
+  std::vector<ModelButton*> cingolatura_{&radiogomma, &radioacciaio};
+  std::vector<ModelButton*> mietitrebbia_{&radiofissa, &radioautolivellante};
+  std::vector<ModelButton*> testata_{&radiomais, &radiofrumento, &radiogirasole};
+  std::vector<ModelButton*> vendemmiatrici_{&radiosemoventi, &radiotrainate};
+};
+
+struct AppModello {
+  AppModello();
+  AppModello(const AppModello&) = delete;
+  AppModello& operator=(const AppModello&) = delete;
+
+  StatoScelte stato;
+  FinestraModello finestra;
+  AppDelegate delegate{stato};
+};
+
+}  // namespace sp

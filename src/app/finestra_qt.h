@@ -1,0 +1,71 @@
+// The window builder of the Qt binding: the real window with its 28 outlets,
+// laid out and titled in Italian, every action connected to an AppDelegate.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "ui/number_formatter.h"
+#include "ui/outlets.h"
+#include "ui/qt/controlli_qt.h"
+
+namespace sp {
+
+class FinestraQt {
+ public:
+  FinestraQt();
+  ~FinestraQt();
+  FinestraQt(const FinestraQt&) = delete;
+  FinestraQt& operator=(const FinestraQt&) = delete;
+
+  ui::Outlets outlets();
+  void collega(AppDelegate& delegate);
+  ui::AlertFactory& alerts() { return alerts_; }
+
+  QWidget* finestra() { return finestra_.get(); }
+
+  // The widgets, for tests that drive the window as a user would.
+  QComboBox* popscelta;
+  QComboBox* popprimascelta;
+  QComboBox* popsecondascelta;
+  QRadioButton* RadioStandard;
+  QRadioButton* RadioCVT;
+  QRadioButton* RadioPowershift;
+  QGroupBox* frmtrasmissioni;
+  QRadioButton* radiocabina;
+  QRadioButton* radionocabina;
+  QCheckBox* CBReversibile;
+  QRadioButton* radiogomma;
+  QRadioButton* radioacciaio;
+  QRadioButton* radiofissa;
+  QRadioButton* radioautolivellante;
+  QRadioButton* radiomais;
+  QRadioButton* radiofrumento;
+  QRadioButton* radiogirasole;
+  QRadioButton* radiosemoventi;
+  QRadioButton* radiotrainate;
+  QLabel* lblprima;
+  QLabel* lblseconda;
+  QLineEdit* txtprima;
+  QLineEdit* txtseconda;
+  QLineEdit* txtstampo;
+  QLabel* prnquotaro;
+  QPushButton* calcola;
+
+ private:
+  std::unique_ptr<QWidget> finestra_;
+  ui::qt::QtAlertFactory alerts_;
+
+  struct Adattatori;
+  std::unique_ptr<Adattatori> adattatori_;
+};
+
+}  // namespace sp

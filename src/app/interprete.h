@@ -1,0 +1,43 @@
+// The scripted front end's command interpreter: drives AppModello as a user
+// would, one command line at a time, and answers each with one JSON line.
+//
+//   scegli OUTLET N      choose item N of a pop-up (its action is sent)
+//   premi OUTLET         click one of the 15 option controls
+//   calcola              click the calculate button
+//   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
+//   esci                 quit
+//
+// An accepted command answers {"ok":true,"alerts":[...],"window":{...},
+// "stato":{...}}; a refused one, or a line that is no command, answers
+// {"ok":false,"error":"..."} and changes nothing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/finestra_modello.h"
+
+namespace sp {
+
+class Interprete {
+ public:
+  // The answer to launch: the snapshot with no alerts.
+  std::string avvio();
+
+  // Answers one line (without its line ending). `esci` is set when the line
+  // was the quit command.
+  std::string esegui(std::string_view riga, bool& esci);
+
+  // Runs applicationWillTerminate.
+  void termina() { app_.delegate.applicationWillTerminate(); }
+
+  const AppModello& app() const { return app_; }
+
+ private:
+  std::string risposta(std::size_t primoAlert) const;
+
+  AppModello app_;
+};
+
+}  // namespace sp

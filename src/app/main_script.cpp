@@ -1,0 +1,21 @@
+// stimaprezzi-script: the program on the window model, driven by commands on
+// standard input, one JSON answer per line on standard output.
+#include <iostream>
+#include <string>
+
+#include "app/interprete.h"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  sp::Interprete interprete;
+  std::cout << interprete.avvio() << '\n' << std::flush;
+  std::string riga;
+  while (std::getline(std::cin, riga)) {
+    if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+    bool esci = false;
+    std::cout << interprete.esegui(riga, esci) << '\n' << std::flush;
+    if (esci) break;
+  }
+  interprete.termina();
+  return 0;
+}

@@ -1,0 +1,134 @@
+// The pieces that price-rule tables are written with.
+//
+// A formula is a short sum of terms, kept in the order in which it is
+// written, because floating-point sums depend on their order:
+//
+//   200.25 × x + 32500 + 6.1561 × y   is   X(200.25) + K(32500) + Y(6.1561)
+//   473.19 × x − 3259                 is   X(473.19) + K(-3259)
+//   363.1 (fixed)                     is   K(363.1)
+//
+// Each term is a product; the terms are then added from left to right. A range
+// check names a field, inclusive bounds and the message shown when the value
+// lies outside. Bounds and formulas stay plain data so that the window can
+// show a rule's range and plot its price without running it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "pricing/esito.h"
+
+namespace sp::pricing {
+
+enum class Variabile { x, y, uno };
+
+struct Termine {
+  double coefficiente = 0;
+  Variabile variabile = Variabile::uno;
+};
+
+struct Formula {
+  std::array<Termine, 3> termini{};
+  std::size_t numero = 0;
+
+  constexpr double valuta(Ingressi in) const {
+    double somma = valore(termini[0], in);
+    for (std::size_t i = 1; i < numero; ++i)
+      somma = somma + valore(termini[i], in);
+    return somma;
+  }
+
+ private:
+  static constexpr double valore(Termine t, Ingressi in) {
+    switch (t.variabile) {
+      case Variabile::x:
+        return t.coefficiente * in.x;
+      case Variabile::y:
+        return t.coefficiente * in.y;
+      case Variabile::uno:
+        break;
+    }
+    return t.coefficiente;
+  }
+};
+
+constexpr Formula X(double a) {
+  return {{{{a, Variabile::x}}}, 1};
+}
+constexpr Formula Y(double a) {
+  return {{{{a, Variabile::y}}}, 1};
+}
+constexpr Formula K(double c) {
+  return {{{{c, Variabile::uno}}}, 1};
+}
+
+// Appends the terms of `dopo` to those of `prima`, keeping their order.
+constexpr Formula operator+(Formula prima, Formula dopo) {
+  for (std::size_t i = 0; i < dopo.numero; ++i)
+    prima.termini[prima.numero++] = dopo.termini[i];
+  return prima;
+}
+
+// The standard range check: lo <= v, then v <= hi. A NaN fails.
+constexpr bool nelRange(double v, double lo, double hi) {
+  if (!(v >= lo)) return false;
+  return v <= hi;
+}
+
+struct Controllo {
+  Campo campo = Campo::txtprima;
+  double minimo = 0;
+  double massimo = 0;
+  std::string_view messaggio;
+
+  constexpr double valore(Ingressi in) const { return campo == Campo::txtprima ? in.x : in.y; }
+  constexpr bool passa(Ingressi in) const { return nelRange(valore(in), minimo, massimo); }
+};
+
+constexpr Controllo suX(double lo, double hi, std::string_view messaggio) {
+  return {Campo::txtprima, lo, hi, messaggio};
+}
+constexpr Controllo suY(double lo, double hi, std::string_view messaggio) {
+  return {Campo::txtseconda, lo, hi, messaggio};
+}
+
+// Zero, one or two range checks, made in order, then the price.
+struct Regola {
+  std::array<Controllo, 2> controlli{};
+  std::size_t numeroControlli = 0;
+  Formula prezzo;
+};
+
+constexpr Regola regola(Formula prezzo) {
+  return {{}, 0, prezzo};
+}
+constexpr Regola regola(Controllo c, Formula prezzo) {
+  return {{c}, 1, prezzo};
+}
+constexpr Regola regola(Controllo primo, Controllo secondo, Formula prezzo) {
+  return {{primo, secondo}, 2, prezzo};
+}
+
+// Which field a failed check empties: the one whose value failed, or always
+// txtprima (as the telehandler and the wood chippers do).
+enum class Svuota { campoFallito, sempreTxtprima };
+
+constexpr Esito valuta(const Regola& r, Ingressi in, Svuota svuota) {
+  for (std::size_t i = 0; i < r.numeroControlli; ++i) {
+    const Controllo& c = r.controlli[i];
+    if (!c.passa(in))
+      return Esito::rifiuto(c.messaggio,
+                            svuota == Svuota::campoFallito ? c.campo : Campo::txtprima);
+  }
+  return Esito::listino(r.prezzo.valuta(in));
+}
+
+// For static_assert over a table: every check has lo <= hi.
+constexpr bool limitiOrdinati(const Regola& r) {
+  for (std::size_t i = 0; i < r.numeroControlli; ++i)
+    if (!(r.controlli[i].minimo <= r.controlli[i].massimo)) return false;
+  return true;
+}
+
+}  // namespace sp::pricing

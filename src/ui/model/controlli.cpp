@@ -1,0 +1,43 @@
+#include "ui/model/controlli.h"
+
+namespace sp::ui::model {
+
+void ModelPopUp::removeAllItems() {
+  voci_.clear();
+  selezionato_ = -1;
+}
+
+void ModelPopUp::addItemsWithTitles(std::span<const std::string_view> titles) {
+  const bool eraVuoto = voci_.empty();
+  voci_.insert(voci_.end(), titles.begin(), titles.end());
+  if (eraVuoto && !voci_.empty()) selezionato_ = 0;
+}
+
+bool ModelPopUp::choose(std::int64_t n) {
+  if (!abilitato_ || n < 0 || n >= static_cast<std::int64_t>(voci_.size())) return false;
+  selezionato_ = n;
+  if (azione) azione();
+  return true;
+}
+
+bool ModelButton::click() {
+  if (!abilitato_) return false;
+  if (tipo_ == Tipo::casella) {
+    stato_ = stato_ == 0 ? 1 : 0;
+  } else {
+    if (gruppo_)
+      for (ModelButton* altro : *gruppo_)
+        altro->stato_ = 0;
+    stato_ = 1;
+  }
+  if (azione) azione();
+  return true;
+}
+
+bool ModelTextField::type(std::string_view text) {
+  if (nascosto_ || !abilitato_) return false;
+  testo_ = text;
+  return true;
+}
+
+}  // namespace sp::ui::model

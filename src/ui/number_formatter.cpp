@@ -1,0 +1,55 @@
+#include "ui/number_formatter.h"
+
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace sp::ui {
+
+struct NumberFormatter::Format {
+  std::unique_ptr<icu::NumberFormat> icu;
+};
+
+namespace {
+
+[[noreturn]] void fallisci(const char* perche) {
+  std::fprintf(stderr, "stimaprezzi: %s\n", perche);
+  std::abort();
+}
+
+const NumberFormatter::Format& formatoDi(std::string_view locale) {
+  static std::map<std::string, NumberFormatter::Format, std::less<>> formati;
+  if (auto trovato = formati.find(locale); trovato != formati.end()) return trovato->second;
+  UErrorCode stato = U_ZERO_ERROR;
+  const std::string nome(locale);
+  std::unique_ptr<icu::NumberFormat> icuFormat(
+      icu::NumberFormat::createInstance(icu::Locale::createFromName(nome.c_str()), stato));
+  if (U_FAILURE(stato) || !icuFormat) fallisci("ICU cannot build the number format");
+  return formati.emplace(nome, NumberFormatter::Format{std::move(icuFormat)}).first->second;
+}
+
+}  // namespace
+
+void NumberFormatter::setNumberStyle(int style) {
+  if (style != kNumberStyleDecimal) fallisci("only the decimal number style exists");
+}
+
+void NumberFormatter::setLocale(std::string_view locale) {
+  format_ = &formatoDi(locale);
+}
+
+std::string NumberFormatter::stringForObjectValue(double value) const {
+  const Format& formato = format_ ? *format_ : formatoDi("it_IT");
+  icu::UnicodeString testo;
+  formato.icu->format(value, testo);
+  std::string risultato;
+  testo.toUTF8String(risultato);
+  return risultato;
+}
+
+}  // namespace sp::ui

@@ -1,0 +1,29 @@
+// The number formatter of the result line: ICU's decimal format of a locale.
+//
+// For "it_IT": groups of three digits separated by ".", decimal ",", at most
+// three fraction digits, half-even rounding, trailing zeros dropped. Building
+// an ICU formatter is costly and using one cheap, so each locale's format is
+// built once, on first use, and shared; it is immutable.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sp::ui {
+
+inline constexpr int kNumberStyleDecimal = 1;
+
+class NumberFormatter {
+ public:
+  // The decimal style is the only one this program uses; others are refused.
+  void setNumberStyle(int style);
+  void setLocale(std::string_view locale);
+  std::string stringForObjectValue(double value) const;
+
+  struct Format;
+
+ private:
+  const Format* format_ = nullptr;
+};
+
+}  // namespace sp::ui
