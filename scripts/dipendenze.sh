@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need and that this
+# machine lacks, with apt-get (through sudo when not root).
+set -euo pipefail
+
+pacchetti=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  libicu-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+)
+pacchetti+=("$@")
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
+done
+[ ${#mancanti[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${mancanti[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+  "${mancanti[@]}"
