@@ -1,5 +1,6 @@
 #include "app/finestra_modello.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sp {
@@ -27,6 +28,13 @@ std::array<FinestraModello::ModelButton*, 15> FinestraModello::opzioni() {
   return {&RadioStandard, &RadioCVT,      &RadioPowershift, &radiocabina,    &radionocabina,
           &CBReversibile, &radiogomma,    &radioacciaio,    &radiofissa,     &radioautolivellante,
           &radiomais,     &radiofrumento, &radiogirasole,   &radiosemoventi, &radiotrainate};
+}
+
+std::array<const FinestraModello::ModelButton*, 15> FinestraModello::opzioni() const {
+  std::array<const ModelButton*, 15> tutte{};
+  const auto modificabili = const_cast<FinestraModello*>(this)->opzioni();
+  std::copy(modificabili.begin(), modificabili.end(), tutte.begin());
+  return tutte;
 }
 
 void FinestraModello::collega(AppDelegate& d) {

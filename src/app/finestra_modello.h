@@ -38,6 +38,7 @@ class FinestraModello {
   ui::model::ModelTextField* campo(std::string_view nome);
 
   std::array<ModelButton*, 15> opzioni();
+  std::array<const ModelButton*, 15> opzioni() const;
 
   ui::model::ModelWindow window;
   ui::model::ModelPopUp popscelta;

@@ -71,7 +71,7 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   window["popscelta"] = popUp(f.popscelta);
   window["popprimascelta"] = popUp(f.popprimascelta);
   window["popsecondascelta"] = popUp(f.popsecondascelta);
-  const auto opzioni = const_cast<FinestraModello&>(f).opzioni();
+  const auto opzioni = f.opzioni();
   for (std::size_t i = 0; i < opzioni.size(); ++i)
     window[std::string(ui::kNomiOpzioni[i])] =
         Json{{"state", opzioni[i]->state() != 0 ? 1 : 0}, {"enabled", opzioni[i]->enabled()}};
