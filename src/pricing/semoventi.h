@@ -303,7 +303,7 @@ constexpr bool coppieDistinte(const std::array<Voce, 9>& voci) {
 }
 
 constexpr bool limitiOrdinati(const Voce& v) {
-  if (const auto* g = std::get_if<Gruppo>(&v.regole)) return limitiOrdinati(*g);
+  if (std::holds_alternative<Gruppo>(v.regole)) return limitiOrdinati(std::get<Gruppo>(v.regole));
   return pricing::limitiOrdinati(std::get<Regola>(v.regole));
 }
 
