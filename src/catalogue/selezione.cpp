@@ -1,6 +1,9 @@
 #include "catalogue/selezione.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "catalogue/catalogo.h"
 #include "catalogue/didascalie.h"
