@@ -1,8 +1,13 @@
 #include "app/finestra_qt.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QVBoxLayout>
 
 namespace sp {
@@ -36,10 +41,48 @@ QGroupBox* gruppo(const QString& titolo, std::initializer_list<QAbstractButton*>
   return box;
 }
 
+// The amount on a result line: what follows the euro sign and its blank.
+QString importo(const QString& riga) {
+  const qsizetype euro = riga.lastIndexOf(QStringLiteral("\u20ac "));
+  return euro < 0 ? riga : riga.mid(euro + 2);
+}
+
+// The result line: selectable with the mouse and the keyboard, reached with
+// Tab. Ctrl+C with nothing selected copies the amount alone, ready to paste
+// into a spreadsheet; a selection is copied as it is.
+class RigaRisultato final : public QLabel {
+ public:
+  RigaRisultato() {
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    if (evento->matches(QKeySequence::Copy) && !hasSelectedText()) {
+      QGuiApplication::clipboard()->setText(importo(text()));
+      evento->accept();
+      return;
+    }
+    QLabel::keyPressEvent(evento);
+  }
+};
+
+// Tells screen readers that the result line has something new to say. A
+// label exposes its text as its accessible name, so the news is a change of
+// name, sent also when the text is the same as before (a new calculation).
+void annuncia(QLabel* riga) {
+  QAccessibleEvent evento(riga, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&evento);
+}
+
 }  // namespace
 
-FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(finestra_.get()) {
+FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(finestra_.get()) {
+  // A main window, so that assistive technologies see a frame with a title.
   QWidget* w = finestra_.get();
+  auto* contenuto = new QWidget;
+  static_cast<QMainWindow*>(w)->setCentralWidget(contenuto);
   w->setWindowTitle(
       QStringLiteral("stimaprezzi \u2013 Prezzo di riferimento delle macchine agricole"));
 
@@ -85,12 +128,11 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(fines
   txtseconda = new QLineEdit;
   lblprima->setBuddy(txtprima);
   lblseconda->setBuddy(txtseconda);
-  txtstampo = new QLineEdit(w);
+  txtstampo = new QLineEdit(contenuto);
   txtstampo->hide();
 
   calcola = new QPushButton(QStringLiteral("Calcola"));
-  prnquotaro = new QLabel;
-  prnquotaro->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  prnquotaro = new RigaRisultato;
 
   auto* menu = new QFormLayout;
   menu->addRow(QStringLiteral("Categoria"), popscelta);
@@ -105,11 +147,24 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(fines
   calcolo->addWidget(calcola);
   calcolo->addWidget(prnquotaro, 1);
 
-  auto* layout = new QVBoxLayout(w);
+  auto* layout = new QVBoxLayout(contenuto);
   layout->addLayout(menu);
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
+
+  // Tab goes down the window as it reads: menus, options group by group,
+  // values, "Calcola", then the result line. Within a radio group the arrow
+  // keys move between the buttons.
+  QWidget* const ordine[] = {
+      popscelta,       popprimascelta, popsecondascelta,    RadioStandard, RadioCVT,
+      RadioPowershift, radiocabina,    radionocabina,       CBReversibile, radiogomma,
+      radioacciaio,    radiofissa,     radioautolivellante, radiomais,     radiofrumento,
+      radiogirasole,   radiosemoventi, radiotrainate,       txtprima,      txtseconda,
+      calcola,         prnquotaro};
+  for (std::size_t i = 1; i < std::size(ordine); ++i)
+    QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+  popscelta->setFocus();  // the category menu comes first
 
   adattatori_.reset(new Adattatori{
       ui::qt::QtWindow(w),
@@ -164,12 +219,23 @@ ui::Outlets FinestraQt::outlets() {
 
 void FinestraQt::collega(AppDelegate& d) {
   Adattatori& a = *adattatori_;
+  // Every action runs through azione: when it leaves a new result line,
+  // screen readers hear it. A calculation always leaves a new one.
+  const auto azione = [riga = prnquotaro](auto handler, bool calcolo = false) {
+    return [riga, handler, calcolo] {
+      const QString prima = riga->text();
+      handler();
+      if (calcolo || riga->text() != prima) annuncia(riga);
+    };
+  };
+
   // activated fires also when the user chooses the item already shown.
-  QObject::connect(popscelta, &QComboBox::activated, [&d, &a] { d.cmdscelta(a.popscelta); });
+  QObject::connect(popscelta, &QComboBox::activated,
+                   azione([&d, &a] { d.cmdscelta(a.popscelta); }));
   QObject::connect(popprimascelta, &QComboBox::activated,
-                   [&d, &a] { d.cmdprimascelta(a.popprimascelta); });
+                   azione([&d, &a] { d.cmdprimascelta(a.popprimascelta); }));
   QObject::connect(popsecondascelta, &QComboBox::activated,
-                   [&d, &a] { d.cmdsecondascelta(a.popsecondascelta); });
+                   azione([&d, &a] { d.cmdsecondascelta(a.popsecondascelta); }));
 
   // clicked comes from the user only, never from setState.
   const std::pair<QtButton*, void (AppDelegate::*)(const ui::Button&)> bottoni[] = {
@@ -191,8 +257,14 @@ void FinestraQt::collega(AppDelegate& d) {
   };
   for (const auto& [bottone, handler] : bottoni)
     QObject::connect(bottone->button, &QAbstractButton::clicked,
-                     [&d, b = bottone, h = handler] { (d.*h)(*b); });
-  QObject::connect(calcola, &QPushButton::clicked, [&d, &a] { d.cmdcalcola(a.calcola); });
+                     azione([&d, b = bottone, h = handler] { (d.*h)(*b); }));
+
+  // Return or keypad Enter in a value field sends exactly what a click on
+  // "Calcola" sends: the same action, from the same sender, once.
+  const auto calcolo = azione([&d, &a] { d.cmdcalcola(a.calcola); }, true);
+  QObject::connect(calcola, &QPushButton::clicked, calcolo);
+  QObject::connect(txtprima, &QLineEdit::returnPressed, calcolo);
+  QObject::connect(txtseconda, &QLineEdit::returnPressed, calcolo);
 }
 
 }  // namespace sp

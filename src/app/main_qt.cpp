@@ -1,5 +1,6 @@
 // stimaprezzi: the reference price of an agricultural machine, in one window.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
@@ -8,6 +9,10 @@
 int main(int argc, char** argv) {
   QApplication applicazione(argc, argv);
   QApplication::setApplicationName(QStringLiteral("stimaprezzi"));
+  // The desktop pairs the window with its menu entry, and so its icon, by
+  // this id (the name of the installed .desktop file).
+  QGuiApplication::setDesktopFileName(QStringLiteral(STIMAPREZZI_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(STIMAPREZZI_APP_ID)));
 
   sp::StatoScelte stato;
   sp::FinestraQt finestra;
