@@ -68,13 +68,54 @@ class RigaRisultato final : public QLabel {
   }
 };
 
-// Tells screen readers that the result line has something new to say. A
-// label exposes its text as its accessible name, so the news is a change of
-// name, sent also when the text is the same as before (a new calculation).
-void annuncia(QLabel* riga) {
-  QAccessibleEvent evento(riga, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&evento);
+// Screen readers learn of the result line through its accessible name. One
+// action may write the line more than once (a calculation first resets it),
+// so the name follows the text only when the action is over: the reader is
+// told the final line, once, and after a calculation even when it reads as
+// before, since it is a new result.
+void annuncia(QLabel* riga, bool nuovoRisultato) {
+  if (riga->accessibleName() != riga->text()) {
+    riga->setAccessibleName(riga->text());  // tells of the change itself
+  } else if (nuovoRisultato) {
+    QAccessibleEvent evento(riga, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evento);
+  }
 }
+
+// Tab enters a radio group at one button only: Qt keeps Tab focus on the
+// button that last had the focus and takes it from the others of the group.
+// When a handler disables that button and enables others, the group would
+// drop out of the Tab order; this gives the entry to the chosen button of the
+// group, else to the one that had it, else to the first enabled one.
+class IngressoGruppi final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (evento->type() == QEvent::EnabledChange)
+      riassegna(static_cast<QWidget*>(oggetto)->parentWidget());
+    return false;
+  }
+
+ private:
+  static void riassegna(QWidget* gruppo) {
+    const auto bottoni = gruppo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto primo = [&bottoni](auto vale) -> QRadioButton* {
+      for (QRadioButton* b : bottoni)
+        if (b->isEnabled() && vale(b)) return b;
+      return nullptr;
+    };
+    QRadioButton* ingresso = primo([](QRadioButton* b) { return b->isChecked(); });
+    if (!ingresso)
+      ingresso = primo([](QRadioButton* b) { return b->focusPolicy() & Qt::TabFocus; });
+    if (!ingresso) ingresso = primo([](QRadioButton*) { return true; });
+    if (!ingresso) return;
+    for (QRadioButton* b : bottoni) {
+      const Qt::FocusPolicy senzaTab = Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus);
+      b->setFocusPolicy(b == ingresso ? Qt::FocusPolicy(senzaTab | Qt::TabFocus) : senzaTab);
+    }
+  }
+};
 
 }  // namespace
 
@@ -165,6 +206,9 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   for (std::size_t i = 1; i < std::size(ordine); ++i)
     QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   popscelta->setFocus();  // the category menu comes first
+  auto* ingresso = new IngressoGruppi(w);
+  for (QRadioButton* b : contenuto->findChildren<QRadioButton*>())
+    b->installEventFilter(ingresso);
 
   adattatori_.reset(new Adattatori{
       ui::qt::QtWindow(w),
@@ -219,13 +263,15 @@ ui::Outlets FinestraQt::outlets() {
 
 void FinestraQt::collega(AppDelegate& d) {
   Adattatori& a = *adattatori_;
-  // Every action runs through azione: when it leaves a new result line,
-  // screen readers hear it. A calculation always leaves a new one.
+  // Every action runs through azione, which then tells screen readers of the
+  // result line it leaves.
   const auto azione = [riga = prnquotaro](auto handler, bool calcolo = false) {
     return [riga, handler, calcolo] {
-      const QString prima = riga->text();
+      // From now on the line's name is ours: the label stops telling each
+      // text it is given.
+      if (riga->accessibleName().isEmpty()) riga->setAccessibleName(riga->text());
       handler();
-      if (calcolo || riga->text() != prima) annuncia(riga);
+      annuncia(riga, calcolo);
     };
   };
 
