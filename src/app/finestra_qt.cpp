@@ -66,6 +66,13 @@ class RigaRisultato final : public QLabel {
     }
     QLabel::keyPressEvent(evento);
   }
+
+  void showEvent(QShowEvent* evento) override {
+    // From here on the accessible name follows the text only when an action
+    // is over (see annuncia), and the label stops telling each text it gets.
+    if (accessibleName().isEmpty()) setAccessibleName(text());
+    QLabel::showEvent(evento);
+  }
 };
 
 // Screen readers learn of the result line through its accessible name. One
@@ -267,9 +274,6 @@ void FinestraQt::collega(AppDelegate& d) {
   // result line it leaves.
   const auto azione = [riga = prnquotaro](auto handler, bool calcolo = false) {
     return [riga, handler, calcolo] {
-      // From now on the line's name is ours: the label stops telling each
-      // text it is given.
-      if (riga->accessibleName().isEmpty()) riga->setAccessibleName(riga->text());
       handler();
       annuncia(riga, calcolo);
     };
