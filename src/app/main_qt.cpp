@@ -11,7 +11,7 @@ namespace {
 
 // The window's own icon, for window managers that show it rather than the
 // menu entry's. The images are built into the program: finding them in the
-// icon themes would cost more than building the whole window.
+// icon themes would take a third of the whole start-up.
 void mettiIcona() {
   QIcon icona;
   for (const int lato : {16, 32, 48, 64})
