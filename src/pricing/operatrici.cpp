@@ -1,10 +1,55 @@
+#include "pricing/operatrici.h"
+
+#include <cstddef>
+#include <variant>
+
+#include "catalogue/catalogo.h"
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
+namespace operatrici {
+namespace {
 
-// Not priced yet: the frame shows the price 0 without an alert.
-Esito prezziOperatrici(const StatoScelte&, Ingressi) {
-  return Esito::niente();
+// A row left out of a table would default to a rule without checks priced 0;
+// every rule of these machines has at least one check and a price.
+constexpr bool completa(const Regola& r) {
+  return r.numeroControlli >= 1 && r.prezzo.numero >= 1 && limitiOrdinati(r);
+}
+
+constexpr bool completa(const RegolaATratti& r) {
+  for (std::size_t i = 0; i < r.numeroPezzi; ++i) {
+    const Pezzo& p = r.pezzi[i];
+    if (!(p.minimo <= p.massimo) || p.prezzo.numero < 1) return false;
+    if (i + 1 < r.numeroPezzi && !(p.massimo < r.pezzi[i + 1].minimo)) return false;
+  }
+  return !r.messaggio.empty();
+}
+
+constexpr bool tutteComplete() {
+  for (const Tabella tabella : kTabellePerTipo)
+    for (const RegolaOperatrice& r : tabella)
+      if (!std::visit([](const auto& regola) { return completa(regola); }, r)) return false;
+  return true;
+}
+
+constexpr std::size_t numeroRegole() {
+  std::size_t n = 0;
+  for (const Tabella tabella : kTabellePerTipo)
+    n += tabella.size();
+  return n;
+}
+
+static_assert(kTabellePerTipo.size() == catalogue::kTipiOperatrici.size());
+static_assert(numeroRegole() == 63);
+static_assert(tutteComplete());
+
+}  // namespace
+}  // namespace operatrici
+
+Esito prezziOperatrici(const StatoScelte& stato, Ingressi in) {
+  const auto* regola = operatrici::regolaDi(stato.primascelta, stato.secondascelta);
+  if (regola == nullptr) return Esito::avviso("Errore di selezione");
+  return operatrici::valuta(*regola, in);
 }
 
 }  // namespace sp::pricing

@@ -1,10 +1,39 @@
+#include "pricing/semoventi.h"
+
+#include <algorithm>
+
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
+namespace macchineSemoventi {
 
-// Not priced yet: the frame shows the price 0 without an alert.
-Esito prezziSemoventi(const StatoScelte&, Ingressi) {
-  return Esito::niente();
+Esito valuta(const Gruppo& gruppo, const StatoScelte& stato, Ingressi in) {
+  for (const RigaPrezzo& riga : gruppo.righe())
+    if (riga.opzioni.valgono(stato) && nelRange(in.x, riga.minimo, riga.massimo))
+      return Esito::listino(riga.prezzo.valuta(in));
+  // Written as two comparisons, so that a NaN makes no check apply.
+  for (const ControlloRifiuto& controllo : gruppo.controlli())
+    if (controllo.opzioni.valgono(stato) && (in.x < controllo.minimo || in.x > controllo.massimo))
+      return controllo.esito();
+  return gruppo.finale;
+}
+
+const Voce* voce(std::int64_t primascelta, std::int64_t secondascelta) {
+  const auto trovata = std::find_if(kVoci.begin(), kVoci.end(), [&](const Voce& v) {
+    return v.primascelta == primascelta && v.secondascelta == secondascelta;
+  });
+  return trovata == kVoci.end() ? nullptr : &*trovata;
+}
+
+}  // namespace macchineSemoventi
+
+Esito prezziSemoventi(const StatoScelte& stato, Ingressi in) {
+  const macchineSemoventi::Voce* trovata =
+      macchineSemoventi::voce(stato.primascelta, stato.secondascelta);
+  if (trovata == nullptr) return Esito::rifiuto("Valore Errato");
+  if (const auto* gruppo = std::get_if<macchineSemoventi::Gruppo>(&trovata->regole))
+    return macchineSemoventi::valuta(*gruppo, stato, in);
+  return valuta(std::get<Regola>(trovata->regole), in, Svuota::sempreTxtprima);
 }
 
 }  // namespace sp::pricing
