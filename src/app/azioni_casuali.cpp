@@ -98,18 +98,17 @@ std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
   return {ui::leggiNumero(resto), ui::leggiNumero(resto.substr(e + 3))};
 }
 
-void GeneratoreAzioni::imparaDagliAlert(const AppModello& app) {
-  const auto& alert = app.finestra.alerts.mostrati;
-  const Selezione selezione{app.stato.scelta, app.stato.primascelta, app.stato.secondascelta};
-  for (; alertLetti_ < alert.size(); ++alertLetti_) {
-    auto& limiti = limitiImparati_[selezione];
-    for (const double limite : limitiDelMessaggio(alert[alertLetti_].informativeText))
+void GeneratoreAzioni::impara(const StatoScelte& stato,
+                              std::span<const ui::model::AlertMostrato> alert) {
+  if (alert.empty()) return;
+  auto& limiti = limitiImparati_[{stato.scelta, stato.primascelta, stato.secondascelta}];
+  for (const auto& mostrato : alert)
+    for (const double limite : limitiDelMessaggio(mostrato.informativeText))
       if (std::find(limiti.begin(), limiti.end(), limite) == limiti.end()) limiti.push_back(limite);
-  }
 }
 
-std::string GeneratoreAzioni::valore(const AppModello& app, Scelte& scelte) {
-  const Selezione selezione{app.stato.scelta, app.stato.primascelta, app.stato.secondascelta};
+std::string GeneratoreAzioni::valore(const StatoScelte& stato, Scelte& scelte) {
+  const Selezione selezione{stato.scelta, stato.primascelta, stato.secondascelta};
   const auto trovati = limitiImparati_.find(selezione);
   const std::vector<double>* imparati =
       trovati != limitiImparati_.end() && !trovati->second.empty() ? &trovati->second : nullptr;
@@ -160,8 +159,20 @@ std::string GeneratoreAzioni::valore(const AppModello& app, Scelte& scelte) {
   return scritto;
 }
 
+std::string GeneratoreAzioni::testo(const StatoScelte& stato, Scelte& scelte) {
+  const auto fonte = scelte.sotto(100);
+  if (fonte < 70) return valore(stato, scelte);
+  if (fonte < 90) return kTestiCattivi[scelte.sotto(kTestiCattivi.size())];
+  std::string byte(scelte.sotto(24), '\0');
+  for (char& c : byte)
+    c = static_cast<char>(scelte.sotto(256));
+  return byte;
+}
+
 Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
-  imparaDagliAlert(app);
+  const auto& alert = app.finestra.alerts.mostrati;
+  if (alertLetti_ < alert.size()) impara(app.stato, std::span(alert).subspan(alertLetti_));
+  alertLetti_ = alert.size();
   const FinestraModello& f = app.finestra;
   const auto voce = [&scelte](const ui::model::ModelPopUp& menu) -> std::int64_t {
     const auto quante = static_cast<std::int64_t>(menu.items().size());
@@ -186,14 +197,7 @@ Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
   }
   if (tipo < 78) {
     const std::size_t campo = !f.txtseconda.hidden() && scelte.percento(45) ? 1 : 0;
-    const auto fonte = scelte.sotto(100);
-    if (fonte < 70) return Azione::scrivi(campo, valore(app, scelte));
-    if (fonte < 90) return Azione::scrivi(campo, kTestiCattivi[scelte.sotto(kTestiCattivi.size())]);
-    // Arbitrary bytes.
-    std::string byte(scelte.sotto(24), '\0');
-    for (char& c : byte)
-      c = static_cast<char>(scelte.sotto(256));
-    return Azione::scrivi(campo, std::move(byte));
+    return Azione::scrivi(campo, testo(app.stato, scelte));
   }
   return Azione::calcola();
 }

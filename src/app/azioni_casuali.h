@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +67,19 @@ class GeneratoreAzioni {
   // The next action for the window as it is now.
   Azione prossima(const AppModello& app, Scelte& scelte);
 
+  // Something to type for the machine now chosen: mostly a value round a
+  // bound, sometimes a bad text, sometimes arbitrary bytes.
+  std::string testo(const StatoScelte& stato, Scelte& scelte);
+
   // A value round a bound, written as someone might type it.
-  std::string valore(const AppModello& app, Scelte& scelte);
+  std::string valore(const StatoScelte& stato, Scelte& scelte);
+
+  // Notes the bounds that the range messages of these alerts name, for the
+  // machine now chosen.
+  void impara(const StatoScelte& stato, std::span<const ui::model::AlertMostrato> alert);
 
  private:
   using Selezione = std::array<std::int64_t, 3>;
-  void imparaDagliAlert(const AppModello& app);
 
   std::size_t alertLetti_ = 0;
   std::map<Selezione, std::vector<double>> limitiImparati_;
