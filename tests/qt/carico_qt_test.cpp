@@ -1,0 +1,238 @@
+// The real window under load, offscreen: thousands of random choices, clicks
+// and typed texts through the widgets, as a user would make them, with the
+// invariants checked on what the window shows after each. The alert is
+// modal: a timer that runs only during a gesture reads and dismisses it.
+//
+// STIMAPREZZI_SEME and STIMAPREZZI_PASSI replace the seed and the number of
+// gestures.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "app/azioni_casuali.h"
+#include "app/finestra_modello.h"
+#include "app/finestra_qt.h"
+#include "app/invarianti.h"
+#include "state/stato_scelte.h"
+
+namespace sp {
+namespace {
+
+std::string utf8(const QString& testo) {
+  return testo.toStdString();
+}
+
+// The program in the real window, with the alert dismissed as a user would.
+class Banco {
+ public:
+  Banco() {
+    delegate_.connetti(f.outlets(), f.alerts());
+    f.collega(delegate_);
+    delegate_.applicationDidFinishLaunching();
+    f.finestra()->show();
+    cattura_.setInterval(0);
+    QObject::connect(&cattura_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      alert_.push_back({utf8(box->text()), utf8(box->informativeText()),
+                        box->icon() == QMessageBox::Critical ? ui::kAlertStyleCritical : 0});
+      box->buttons().at(0)->click();
+    });
+  }
+
+  // Runs the gesture and checks the invariants on what the window shows.
+  std::vector<std::string> gesto(Gesto tipo, const std::function<void()>& fai) {
+    alert_.clear();
+    cattura_.start();
+    fai();
+    cattura_.stop();
+    return violazioni(tipo, stato, mostrato());
+  }
+
+  Mostrato mostrato() const {
+    Mostrato m;
+    const QComboBox* menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
+    for (std::size_t i = 0; i < m.menu.size(); ++i) {
+      for (int v = 0; v < menu[i]->count(); ++v)
+        m.menu[i].voci.push_back(utf8(menu[i]->itemText(v)));
+      m.menu[i].indice = menu[i]->currentIndex();
+    }
+    m.riga = utf8(f.prnquotaro->text());
+    m.alert = alert_;
+    return m;
+  }
+
+  const std::vector<ui::model::AlertMostrato>& alert() const { return alert_; }
+
+  // The user opens the menu, moves to item n and presses Return.
+  static void scegli(QComboBox* menu, int n) {
+    menu->showPopup();
+    menu->view()->setCurrentIndex(menu->model()->index(n, 0));
+    QTest::keyClick(menu->view(), Qt::Key_Return);
+  }
+
+  // The user selects the field's text and types over it; a long text is
+  // pasted.
+  static void scrivi(QLineEdit* campo, const QString& testo) {
+    campo->setFocus();
+    campo->selectAll();
+    if (testo.isEmpty()) {
+      QTest::keyClick(campo, Qt::Key_Backspace);
+    } else if (testo.size() > 200) {
+      QGuiApplication::clipboard()->setText(testo);
+      QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(campo, testo);
+    }
+  }
+
+  StatoScelte stato;
+  FinestraQt f;
+
+ private:
+  AppDelegate delegate_{stato};
+  QTimer cattura_;
+  std::vector<ui::model::AlertMostrato> alert_;
+};
+
+std::uint64_t numeroDa(const char* nome, std::uint64_t altrimenti) {
+  const char* dato = std::getenv(nome);
+  return dato && *dato ? std::strtoull(dato, nullptr, 0) : altrimenti;
+}
+
+}  // namespace
+
+class CaricoQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void invariantsHoldUnderRandomGestures() {
+    Banco banco;
+    QVERIFY(QTest::qWaitForWindowExposed(banco.f.finestra()));
+    FinestraQt& f = banco.f;
+    const std::uint64_t seme = numeroDa("STIMAPREZZI_SEME", 20261218);
+    ScelteCasuali scelte(seme);
+    GeneratoreAzioni generatore;
+    QComboBox* const menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
+    QAbstractButton* const opzioni[] = {f.RadioStandard,       f.RadioCVT,       f.RadioPowershift,
+                                        f.radiocabina,         f.radionocabina,  f.CBReversibile,
+                                        f.radiogomma,          f.radioacciaio,   f.radiofissa,
+                                        f.radioautolivellante, f.radiomais,      f.radiofrumento,
+                                        f.radiogirasole,       f.radiosemoventi, f.radiotrainate};
+    std::deque<QString> ultime;
+    int prezzati = 0;
+    int rifiutati = 0;
+    const auto passi = static_cast<int>(numeroDa("STIMAPREZZI_PASSI", 3000));
+    for (int passo = 0; passo < passi; ++passo) {
+      const auto tipo = scelte.sotto(100);
+      std::vector<std::string> trovate;
+      QString fatto;
+      if (tipo < 38) {
+        const std::size_t quale = tipo < 10 ? 0 : tipo < 24 ? 1 : 2;
+        QComboBox* m = menu[quale];
+        if (!m->isEnabled() || m->count() == 0) continue;  // nothing to open
+        const int n = static_cast<int>(scelte.sotto(static_cast<std::uint64_t>(m->count())));
+        fatto = QStringLiteral("scegli %1 %2").arg(QString::fromUtf8(kNomiMenu[quale])).arg(n);
+        trovate = banco.gesto(Gesto::selezione, [m, n] { Banco::scegli(m, n); });
+      } else if (tipo < 56) {
+        const std::size_t quale = scelte.sotto(std::size(opzioni));
+        fatto = QStringLiteral("premi %1").arg(QString::fromUtf8(ui::kNomiOpzioni[quale]));
+        QAbstractButton* b = opzioni[quale];
+        trovate = banco.gesto(Gesto::opzione, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+      } else if (tipo < 78) {
+        QLineEdit* campo =
+            f.txtseconda->isVisible() && scelte.percento(45) ? f.txtseconda : f.txtprima;
+        const QString testo = QString::fromStdString(generatore.testo(banco.stato, scelte));
+        fatto = QStringLiteral("scrivi %1 %2")
+                    .arg(campo == f.txtprima ? QStringLiteral("txtprima")
+                                             : QStringLiteral("txtseconda"),
+                         testo.left(40));
+        trovate = banco.gesto(Gesto::scrittura, [campo, testo] { Banco::scrivi(campo, testo); });
+      } else {
+        fatto = QStringLiteral("calcola");
+        trovate =
+            banco.gesto(Gesto::calcolo, [&f] { QTest::mouseClick(f.calcola, Qt::LeftButton); });
+        generatore.impara(banco.stato, banco.alert());
+        prezzati += banco.stato.prezzo > 0;
+        rifiutati += !banco.alert().empty();
+      }
+      ultime.push_back(fatto);
+      if (ultime.size() > 20) ultime.pop_front();
+      if (!trovate.empty()) {
+        QString messaggio = QStringLiteral("seed %1, gesture %2:\n").arg(seme).arg(passo);
+        for (const auto& v : trovate)
+          messaggio += QString::fromStdString(v) + QLatin1Char('\n');
+        for (const auto& g : ultime)
+          messaggio += QStringLiteral("  ") + g + QLatin1Char('\n');
+        QFAIL(qPrintable(messaggio));
+      }
+    }
+    QVERIFY2(prezzati > 0, "the gestures never reached a price");
+    QVERIFY2(rifiutati > 0, "the gestures never reached an alert");
+  }
+
+  // Bad texts typed into the real window end as the model ends with the text
+  // that the field then holds.
+  void badTextsEndAsOnTheModel_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks_only") << QStringLiteral("   ");
+    QTest::newRow("nan") << QStringLiteral("nan");
+    QTest::newRow("inf") << QStringLiteral("inf");
+    QTest::newRow("negative_zero") << QStringLiteral("-0");
+    QTest::newRow("sign_alone") << QStringLiteral("+");
+    QTest::newRow("exponent") << QStringLiteral("1e999");
+    QTest::newRow("four_hundred_digits") << QString(400, QLatin1Char('9'));
+    QTest::newRow("grouping_dot") << QStringLiteral("1.500");
+    QTest::newRow("unit_after") << QStringLiteral("6,4 kW");
+    QTest::newRow("two_separators") << QStringLiteral("12,5,3");
+    QTest::newRow("arabic_indic_digits") << QStringLiteral("\u0663\u066b\u0665");
+    QTest::newRow("fullwidth_digit") << QStringLiteral("\uff13");
+    QTest::newRow("replacement_character") << QString::fromUtf8("5\xff");
+    QTest::newRow("nul_first") << QString(QChar(0)) + QStringLiteral("3");
+    QTest::newRow("one_megabyte_pasted")
+        << QStringLiteral("1,") + QString(1 << 20, QLatin1Char('5'));
+  }
+
+  void badTextsEndAsOnTheModel() {
+    QFETCH(QString, testo);
+    Banco banco;
+    QVERIFY(QTest::qWaitForWindowExposed(banco.f.finestra()));
+    // "Macchine forestali" / "Motoseghe professionali", 1 to 6,4 kW.
+    for (const auto& [menu, n] : {std::pair{banco.f.popscelta, 3}, {banco.f.popprimascelta, 1}})
+      QVERIFY(banco.gesto(Gesto::selezione, [m = menu, n = n] { Banco::scegli(m, n); }).empty());
+    QVERIFY(banco.gesto(Gesto::scrittura, [&] { Banco::scrivi(banco.f.txtprima, testo); }).empty());
+    const std::string tenuto = utf8(banco.f.txtprima->text());
+    const auto trovate = banco.gesto(
+        Gesto::calcolo, [&banco] { QTest::mouseClick(banco.f.calcola, Qt::LeftButton); });
+    for (const auto& v : trovate)
+      QFAIL(v.c_str());
+
+    AppModello modello;
+    for (const Azione& azione :
+         {Azione::scegli(0, 3), Azione::scegli(1, 1), Azione::scrivi(0, tenuto), Azione::calcola()})
+      QVERIFY(eseguiEVerifica(modello, azione).empty());
+    QCOMPARE(banco.f.prnquotaro->text(),
+             QString::fromStdString(modello.finestra.prnquotaro.text()));
+    QCOMPARE(banco.alert().size(), modello.finestra.alerts.mostrati.size());
+    for (std::size_t i = 0; i < banco.alert().size(); ++i)
+      QCOMPARE(banco.alert()[i].informativeText,
+               modello.finestra.alerts.mostrati[i].informativeText);
+    QCOMPARE(utf8(banco.f.txtprima->text()), modello.finestra.txtprima.text());
+  }
+};
+
+}  // namespace sp
+
+QTEST_MAIN(sp::CaricoQtTest)
+#include "carico_qt_test.moc"
