@@ -1,10 +1,32 @@
+#include "pricing/forestali.h"
+
+#include <algorithm>
+
+#include "catalogue/catalogo.h"
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
+namespace forestali {
+namespace {
 
-// Not priced yet: the frame shows the price 0 without an alert.
-Esito prezziForestali(const StatoScelte&, Ingressi) {
-  return Esito::niente();
+// A row left out would default to a rule without checks priced 0; every
+// machine here is checked on what it reads and has a price.
+constexpr bool completa(const Regola& r) {
+  return r.numeroControlli >= 1 && r.prezzo.numero >= 1 && limitiOrdinati(r);
+}
+
+static_assert(kRegolePerTipo.size() == catalogue::kTipiForestali.size());
+static_assert(std::ranges::all_of(kRegolePerTipo, completa));
+
+}  // namespace
+}  // namespace forestali
+
+// A machine type outside the menu leaves both fields and the price line as
+// they are, and only says so.
+Esito prezziForestali(const StatoScelte& stato, Ingressi in) {
+  const Regola* regola = forestali::regolaDi(stato.primascelta);
+  if (regola == nullptr) return Esito::avviso(forestali::kErroreDiSelezione);
+  return valuta(*regola, in, Svuota::sempreTxtprima);
 }
 
 }  // namespace sp::pricing

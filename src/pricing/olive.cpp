@@ -1,10 +1,34 @@
+#include "pricing/olive.h"
+
+#include <algorithm>
+
+#include "catalogue/catalogo.h"
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
+namespace olive {
+namespace {
 
-// Not priced yet: the frame shows the price 0 without an alert.
-Esito prezziOlive(const StatoScelte&, Ingressi) {
-  return Esito::niente();
+// A row left out would default to a rule priced 0; every row has a price, and
+// at most one check, on txtprima.
+constexpr bool completa(const Regola& r) {
+  return r.prezzo.numero >= 1 && limitiOrdinati(r) &&
+         (r.numeroControlli == 0 ||
+          (r.numeroControlli == 1 && r.controlli[0].campo == Campo::txtprima));
+}
+
+static_assert(kRegolePerTipo.size() == catalogue::kTipiOlive.size());
+static_assert(std::ranges::all_of(kRegolePerTipo, completa));
+
+}  // namespace
+}  // namespace olive
+
+// Unlike the forestry machines, a machine type outside the menu is rejected:
+// txtprima is emptied and the result line reset.
+Esito prezziOlive(const StatoScelte& stato, Ingressi in) {
+  const Regola* regola = olive::regolaDi(stato.primascelta);
+  if (regola == nullptr) return Esito::rifiuto(olive::kErroreDiSelezione);
+  return valuta(*regola, in, Svuota::campoFallito);
 }
 
 }  // namespace sp::pricing

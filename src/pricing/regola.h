@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "pricing/esito.h"
@@ -129,6 +131,14 @@ constexpr bool limitiOrdinati(const Regola& r) {
   for (std::size_t i = 0; i < r.numeroControlli; ++i)
     if (!(r.controlli[i].minimo <= r.controlli[i].massimo)) return false;
   return true;
+}
+
+// The entry of a table at a menu index, or null when the table has none there.
+// The index is taken unsigned, so that a negative one is outside too.
+template <typename T>
+constexpr const T* voceDi(std::span<const T> tabella, std::int64_t indice) {
+  const auto i = static_cast<std::uint64_t>(indice);
+  return i < tabella.size() ? &tabella[i] : nullptr;
 }
 
 }  // namespace sp::pricing

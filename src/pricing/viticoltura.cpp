@@ -1,10 +1,43 @@
+#include "pricing/viticoltura.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "catalogue/catalogo.h"
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
+namespace viticoltura {
+namespace {
 
-// Not priced yet: the frame shows the price 0 without an alert.
-Esito prezziViticoltura(const StatoScelte&, Ingressi) {
-  return Esito::niente();
+// A row left out of a table would default to a rule without checks priced 0;
+// every row here checks the mass in txtprima and has a price.
+constexpr bool completa(const Regola& r) {
+  return r.numeroControlli == 1 && r.controlli[0].campo == Campo::txtprima &&
+         r.prezzo.numero >= 1 && limitiOrdinati(r);
+}
+
+constexpr std::size_t numeroRegole() {
+  std::size_t n = 0;
+  for (const Tabella tabella : kTabellePerTipo)
+    n += tabella.size();
+  return n;
+}
+
+static_assert(kTabellePerTipo.size() == catalogue::kTipiViticoltura.size());
+static_assert(numeroRegole() == 17);
+static_assert(std::ranges::all_of(kTabellePerTipo, [](Tabella tabella) {
+  return std::ranges::all_of(tabella, completa);
+}));
+
+}  // namespace
+}  // namespace viticoltura
+
+// A pair without a row reads nothing and shows the price 0 without an alert.
+Esito prezziViticoltura(const StatoScelte& stato, Ingressi in) {
+  const Regola* regola = viticoltura::regolaDi(stato.primascelta, stato.secondascelta);
+  if (regola == nullptr) return Esito::niente();
+  return valuta(*regola, in, Svuota::campoFallito);
 }
 
 }  // namespace sp::pricing

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <span>
 
 namespace sp::pricing {
 namespace {
@@ -43,6 +45,18 @@ TEST(Regola, StopsAtTheFirstFailingCheckAndEmptiesAsTold) {
   EXPECT_EQ(valuta(r, {1000, 4}, Svuota::campoFallito),
             Esito::listino(7.4838 * 1000 + 15881 + 6040.11 * 4));
   EXPECT_EQ(valuta(regola(K(113240)), {}, Svuota::campoFallito), Esito::listino(113240));
+}
+
+TEST(VoceDi, FindsOnlyIndicesInsideTheTable) {
+  constexpr std::array<int, 3> tabella{10, 20, 30};
+  const std::span<const int> voci(tabella);
+  ASSERT_NE(voceDi(voci, 0), nullptr);
+  EXPECT_EQ(*voceDi(voci, 0), 10);
+  ASSERT_NE(voceDi(voci, 2), nullptr);
+  EXPECT_EQ(*voceDi(voci, 2), 30);
+  EXPECT_EQ(voceDi(voci, 3), nullptr);
+  EXPECT_EQ(voceDi(voci, -1), nullptr);
+  EXPECT_EQ(voceDi(voci, 121), nullptr);
 }
 
 }  // namespace
