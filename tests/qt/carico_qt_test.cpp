@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -81,18 +82,22 @@ class Banco {
     QTest::keyClick(menu->view(), Qt::Key_Return);
   }
 
-  // The user selects the field's text and types over it; a long text is
-  // pasted.
+  // The user selects the field's text and types over it; a long text, or one
+  // with characters that no key sends, is pasted.
   static void scrivi(QLineEdit* campo, const QString& testo) {
     campo->setFocus();
     campo->selectAll();
+    const bool daTastiera =
+        testo.size() <= 200 && std::all_of(testo.begin(), testo.end(), [](QChar c) {
+          return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        });
     if (testo.isEmpty()) {
       QTest::keyClick(campo, Qt::Key_Backspace);
-    } else if (testo.size() > 200) {
+    } else if (daTastiera) {
+      QTest::keyClicks(campo, testo);
+    } else {
       QGuiApplication::clipboard()->setText(testo);
       QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
-    } else {
-      QTest::keyClicks(campo, testo);
     }
   }
 
