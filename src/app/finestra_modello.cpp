@@ -24,17 +24,20 @@ ui::Outlets FinestraModello::outlets() {
       &txtstampo,     &txtstampovaluta, &prnquotaro};
 }
 
+// Every option outlet of this window is a ModelButton.
 std::array<FinestraModello::ModelButton*, 15> FinestraModello::opzioni() {
-  return {&RadioStandard, &RadioCVT,      &RadioPowershift, &radiocabina,    &radionocabina,
-          &CBReversibile, &radiogomma,    &radioacciaio,    &radiofissa,     &radioautolivellante,
-          &radiomais,     &radiofrumento, &radiogirasole,   &radiosemoventi, &radiotrainate};
+  std::array<ModelButton*, 15> bottoni{};
+  const auto tutte = outlets().opzioni();
+  for (std::size_t i = 0; i < bottoni.size(); ++i)
+    bottoni[i] = static_cast<ModelButton*>(tutte[i]);
+  return bottoni;
 }
 
 std::array<const FinestraModello::ModelButton*, 15> FinestraModello::opzioni() const {
-  std::array<const ModelButton*, 15> tutte{};
-  const auto modificabili = const_cast<FinestraModello*>(this)->opzioni();
-  std::copy(modificabili.begin(), modificabili.end(), tutte.begin());
-  return tutte;
+  std::array<const ModelButton*, 15> bottoni{};
+  const auto tutte = const_cast<FinestraModello*>(this)->opzioni();
+  std::copy(tutte.begin(), tutte.end(), bottoni.begin());
+  return bottoni;
 }
 
 void FinestraModello::collega(AppDelegate& d) {

@@ -1,11 +1,159 @@
 #include "catalogue/selezione.h"
 
-namespace sp::catalogue {
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
-// The menu handlers arrive with the catalogue of sub-types; until then a
-// choice changes nothing.
-void cmdscelta(const ui::Outlets&, StatoScelte&, const ui::PopUp&) {}
-void cmdprimascelta(const ui::Outlets&, StatoScelte&, const ui::PopUp&) {}
-void cmdsecondascelta(const ui::Outlets&, StatoScelte&, const ui::PopUp&) {}
+#include "catalogue/catalogo.h"
+#include "catalogue/didascalie.h"
+#include "ui/riga_risultato.h"
+
+namespace sp::catalogue {
+namespace {
+
+void spegniOpzioni(const ui::Outlets& o) {
+  for (ui::Button* opzione : o.opzioni())
+    opzione->setState(0);
+}
+
+// A new selection leaves no option operable or chosen and no second value.
+void chiudiOpzioni(const ui::Outlets& o, StatoScelte& stato) {
+  for (ui::Button* opzione : o.opzioni())
+    opzione->setEnabled(false);
+  stato.azzeraOpzioni();
+  o.lblseconda->setHidden(true);
+  o.txtseconda->setHidden(true);
+}
+
+// A sub-type that takes a second value shows it under its caption.
+void mostraSecondoValore(const ui::Outlets& o, std::string_view didascalia) {
+  o.lblseconda->setHidden(false);
+  o.lblseconda->setStringValue(didascalia);
+  o.txtseconda->setHidden(false);
+}
+
+const Didascalie& didascalieTipo(std::span<const Didascalie> elenco, std::int64_t tipo) {
+  return nellElenco(tipo, elenco.size()) ? elenco[static_cast<std::size_t>(tipo)]
+                                         : kDidascalieTipoFuoriElenco;
+}
+
+const Didascalie& didascalieSottotipo(std::span<const DidascalieSottotipi> righe,
+                                      const Didascalie& fuoriElenco, std::int64_t tipo,
+                                      std::int64_t sottotipo) {
+  for (const DidascalieSottotipi& riga : righe)
+    if (riga.tipo == tipo && riga.primo <= sottotipo && sottotipo <= riga.ultimo)
+      return riga.didascalie;
+  return fuoriElenco;
+}
+
+const SottotipoSemovente* sottotipoSemovente(std::int64_t tipo, std::int64_t sottotipo) {
+  for (const SottotipoSemovente& riga : kSottotipiSemoventiFinestra)
+    if (riga.tipo == tipo && riga.sottotipo == sottotipo) return &riga;
+  return nullptr;
+}
+
+}  // namespace
+
+void cmdscelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
+  stato.scelta = sender.indexOfSelectedItem();
+  o.popprimascelta->setEnabled(true);
+  o.popsecondascelta->removeAllItems();
+  spegniOpzioni(o);
+  o.popsecondascelta->setEnabled(false);
+  chiudiOpzioni(o, stato);
+  o.txtprima->setStringValue("");
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+  if (!nellElenco(stato.scelta, kTipiPerCategoria.size())) {
+    stato.scelta = kSenzaLista;
+    return;
+  }
+  o.popprimascelta->removeAllItems();
+  o.popprimascelta->addItemsWithTitles(kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
+  // The stored indices name what the two menus now show, so a calculation
+  // never prices a machine of the previous category.
+  stato.primascelta = 0;
+  stato.secondascelta = -1;
+}
+
+void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
+  spegniOpzioni(o);
+  stato.primascelta = sender.indexOfSelectedItem();
+  o.popsecondascelta->setEnabled(true);
+  chiudiOpzioni(o, stato);
+  o.txtprima->setStringValue("");
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+
+  switch (stato.scelta) {
+    case 0:
+    case 1:
+    case 2: {
+      const auto sottotipi = kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)];
+      if (!nellElenco(stato.primascelta, sottotipi.size())) {
+        stato.primascelta = kSenzaLista;
+        return;
+      }
+      o.popsecondascelta->removeAllItems();
+      o.popsecondascelta->addItemsWithTitles(
+          sottotipi[static_cast<std::size_t>(stato.primascelta)]);
+      stato.secondascelta = 0;  // the entry the menu now shows
+      return;
+    }
+    case 3:
+    case 4: {
+      o.popsecondascelta->removeAllItems();
+      o.popsecondascelta->setEnabled(false);
+      stato.secondascelta = -1;  // what the empty menu reports
+      o.txtprima->setStringValue("");
+      o.prnquotaro->setStringValue(ui::kRigaIniziale);
+      const Didascalie& d = didascalieTipo(
+          stato.scelta == 3 ? std::span<const Didascalie>(kDidascalieForestali) : kDidascalieOlive,
+          stato.primascelta);
+      o.lblprima->setStringValue(d.lblprima);
+      if (!d.lblseconda.empty()) {
+        o.lblseconda->setStringValue(d.lblseconda);
+        o.lblseconda->setHidden(false);
+        o.txtseconda->setHidden(false);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void cmdsecondascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
+  spegniOpzioni(o);
+  chiudiOpzioni(o, stato);
+  stato.secondascelta = sender.indexOfSelectedItem();
+  o.lblprima->setStringValue(kDidascaliaSottotipo);
+
+  switch (stato.scelta) {
+    case 2:
+      o.lblprima->setStringValue(didascalieSottotipo(kDidascalieViticoltura,
+                                                     kDidascalieViticolturaFuoriElenco,
+                                                     stato.primascelta, stato.secondascelta)
+                                     .lblprima);
+      return;
+    case 1: {
+      const Didascalie& d =
+          didascalieSottotipo(kDidascalieOperatrici, kDidascalieOperatriciFuoriElenco,
+                              stato.primascelta, stato.secondascelta);
+      o.lblprima->setStringValue(d.lblprima);
+      if (!d.lblseconda.empty()) mostraSecondoValore(o, d.lblseconda);
+      return;
+    }
+    case 0:
+      if (const SottotipoSemovente* s =
+              sottotipoSemovente(stato.primascelta, stato.secondascelta)) {
+        for (const Controllo controllo : s->abilita.voci())
+          (o.*controllo)->setEnabled(true);
+        if (!s->lblseconda.empty()) mostraSecondoValore(o, s->lblseconda);
+      }
+      return;
+    default:
+      return;
+  }
+}
 
 }  // namespace sp::catalogue

@@ -310,13 +310,8 @@ inline constexpr std::array<Tabella, 9> kTabellePerTipo{
 
 // The row of a machine type and sub-type; none when the pair has no rule.
 constexpr const RegolaOperatrice* regolaDi(std::int64_t primascelta, std::int64_t secondascelta) {
-  // Unsigned, so that a negative index is out of range too.
-  const auto tipo = static_cast<std::uint64_t>(primascelta);
-  const auto sottotipo = static_cast<std::uint64_t>(secondascelta);
-  if (tipo >= kTabellePerTipo.size()) return nullptr;
-  const Tabella tabella = kTabellePerTipo[tipo];
-  if (sottotipo >= tabella.size()) return nullptr;
-  return &tabella[sottotipo];
+  const Tabella* tabella = voceDi(std::span<const Tabella>(kTabellePerTipo), primascelta);
+  return tabella ? voceDi(*tabella, secondascelta) : nullptr;
 }
 
 }  // namespace sp::pricing::operatrici

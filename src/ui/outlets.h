@@ -45,11 +45,7 @@ struct Outlets {
   Label* prnquotaro = nullptr;
 
   // The 15 option controls, in outlet order.
-  std::array<Button*, 15> opzioni() const {
-    return {RadioStandard, RadioCVT,      RadioPowershift, radiocabina,    radionocabina,
-            CBReversibile, radiogomma,    radioacciaio,    radiofissa,     radioautolivellante,
-            radiomais,     radiofrumento, radiogirasole,   radiosemoventi, radiotrainate};
-  }
+  std::array<Button*, 15> opzioni() const;
 
   // The name of the first outlet left unconnected, or empty when all are.
   std::string_view primoMancante() const;
@@ -57,10 +53,43 @@ struct Outlets {
 
 inline constexpr std::size_t kNumeroOutlet = 28;
 
-// Names of the option controls, in the order of Outlets::opzioni().
-inline constexpr std::array<std::string_view, 15> kNomiOpzioni{
-    "RadioStandard", "RadioCVT",      "RadioPowershift", "radiocabina",    "radionocabina",
-    "CBReversibile", "radiogomma",    "radioacciaio",    "radiofissa",     "radioautolivellante",
-    "radiomais",     "radiofrumento", "radiogirasole",   "radiosemoventi", "radiotrainate"};
+struct OutletOpzione {
+  std::string_view nome;
+  Button* Outlets::*membro;
+};
+
+// The option controls by name, in outlet order: the one list that the
+// handlers walk and that the scripted front end names them by.
+inline constexpr std::array<OutletOpzione, 15> kOutletOpzioni{{
+    {"RadioStandard", &Outlets::RadioStandard},
+    {"RadioCVT", &Outlets::RadioCVT},
+    {"RadioPowershift", &Outlets::RadioPowershift},
+    {"radiocabina", &Outlets::radiocabina},
+    {"radionocabina", &Outlets::radionocabina},
+    {"CBReversibile", &Outlets::CBReversibile},
+    {"radiogomma", &Outlets::radiogomma},
+    {"radioacciaio", &Outlets::radioacciaio},
+    {"radiofissa", &Outlets::radiofissa},
+    {"radioautolivellante", &Outlets::radioautolivellante},
+    {"radiomais", &Outlets::radiomais},
+    {"radiofrumento", &Outlets::radiofrumento},
+    {"radiogirasole", &Outlets::radiogirasole},
+    {"radiosemoventi", &Outlets::radiosemoventi},
+    {"radiotrainate", &Outlets::radiotrainate},
+}};
+
+inline constexpr std::array<std::string_view, 15> kNomiOpzioni = [] {
+  std::array<std::string_view, 15> nomi{};
+  for (std::size_t i = 0; i < nomi.size(); ++i)
+    nomi[i] = kOutletOpzioni[i].nome;
+  return nomi;
+}();
+
+inline std::array<Button*, 15> Outlets::opzioni() const {
+  std::array<Button*, 15> bottoni{};
+  for (std::size_t i = 0; i < bottoni.size(); ++i)
+    bottoni[i] = this->*kOutletOpzioni[i].membro;
+  return bottoni;
+}
 
 }  // namespace sp::ui
