@@ -110,6 +110,20 @@ class Banco {
   std::vector<ui::model::AlertMostrato> alert_;
 };
 
+// The offscreen platform and the closing popup say the same few harmless
+// things at every gesture (and fonts lack some scripts that bad texts use);
+// thousands of them would hide anything else.
+QtMessageHandler gestoreDiQt = nullptr;
+
+void filtraIlRumore(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+  if (tipo == QtWarningMsg &&
+      (testo.startsWith(QStringLiteral("This plugin does not support")) ||
+       testo.contains(QStringLiteral("OpenType support missing")) ||
+       testo == QStringLiteral("Keyboard event not accepted by receiving widget")))
+    return;
+  gestoreDiQt(tipo, contesto, testo);
+}
+
 std::uint64_t numeroDa(const char* nome, std::uint64_t altrimenti) {
   const char* dato = std::getenv(nome);
   return dato && *dato ? std::strtoull(dato, nullptr, 0) : altrimenti;
@@ -121,6 +135,8 @@ class CaricoQtTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { gestoreDiQt = qInstallMessageHandler(filtraIlRumore); }
+
   void invariantsHoldUnderRandomGestures() {
     Banco banco;
     QVERIFY(QTest::qWaitForWindowExposed(banco.f.finestra()));
@@ -182,6 +198,7 @@ class CaricoQtTest : public QObject {
         QFAIL(qPrintable(messaggio));
       }
     }
+    qInfo("%d gestures: %d prices, %d alerts", passi, prezzati, rifiutati);
     QVERIFY2(prezzati > 0, "the gestures never reached a price");
     QVERIFY2(rifiutati > 0, "the gestures never reached an alert");
   }
