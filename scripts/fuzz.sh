@@ -29,10 +29,12 @@ for b in "${bersagli[@]}"; do
   lavoro=build-fuzz/corpus/$b
   mkdir -p "$lavoro"
   registro=build-fuzz/fuzz_$b.log
+  dizionario=()
+  [ -f "fuzz/$b.dict" ] && dizionario=(-dict="fuzz/$b.dict")
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build-fuzz/fuzz/fuzz_$b" "$lavoro" "fuzz/corpus/$b" -max_total_time="$secondi" \
-    -max_len="${lunghezza[$b]:-4096}" -print_final_stats=1 -rss_limit_mb=2048 -timeout=20 \
+    "${dizionario[@]}" -max_len="${lunghezza[$b]:-4096}" -print_final_stats=1 -rss_limit_mb=2048 -timeout=20 \
     -artifact_prefix="build-fuzz/crash-$b-" >"$registro" 2>&1; then
     esecuzioni=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
     copertura=$(grep -o 'cov: [0-9]*' "$registro" | tail -1 || true)

@@ -121,6 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Riga{"very_long_outlet_name", "premi " + std::string(1 << 20, 'R')}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 
+TEST(InterpreteAbuso, AnIndexTooLargeForSixtyFourBitsIsPastTheEnd) {
+  Interprete interprete;
+  bool esci = false;
+  for (const char* riga : {"scegli popscelta 9223372036854775808",
+                           "scegli popscelta "
+                           "99999999999999999999999"})
+    EXPECT_EQ(letta(interprete.esegui(riga, esci))["error"], "the menu has no such item") << riga;
+  EXPECT_EQ(letta(interprete.esegui("scegli popscelta 1x", esci))["error"],
+            "N must be written in decimal digits");
+}
+
 TEST(InterpreteAbuso, InvalidUtf8TypedStaysValidInTheAnswer) {
   Interprete interprete;
   bool esci = false;

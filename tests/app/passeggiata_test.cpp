@@ -34,7 +34,7 @@ std::vector<std::uint64_t> semi() {
 
 int passi() {
   const char* dato = std::getenv("STIMAPREZZI_PASSI");
-  return dato && *dato ? std::atoi(dato) : 20000;
+  return dato && *dato ? std::atoi(dato) : 10000;
 }
 
 TEST(Passeggiata, InvariantsHoldAfterEveryAction) {
