@@ -1,7 +1,9 @@
 #include "app/invarianti.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <iomanip>
 #include <span>
 #include <sstream>
@@ -182,30 +184,174 @@ std::string comeComando(const Azione& a) {
   return "calcola";
 }
 
+namespace {
+
+// The whole window model and its state, to see what a gesture changed.
+struct Foto {
+  StatoScelte stato;
+  std::array<MenuMostrato, 3> menu;
+  std::array<bool, 3> menuAbilitato{};
+  std::array<int, 15> opzioneStato{};
+  std::array<bool, 15> opzioneAbilitata{};
+  std::array<std::string, 5> testi;  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro
+  std::array<bool, 4> nascosti{};    // lblprima, lblseconda, txtprima, txtseconda
+};
+
+Foto fotografa(const AppModello& app) {
+  const FinestraModello& f = app.finestra;
+  Foto foto{
+      app.stato,
+      {menuDi(f.popscelta), menuDi(f.popprimascelta), menuDi(f.popsecondascelta)},
+      {f.popscelta.enabled(), f.popprimascelta.enabled(), f.popsecondascelta.enabled()},
+      {},
+      {},
+      {f.lblprima.text(), f.lblseconda.text(), f.txtprima.text(), f.txtseconda.text(),
+       f.prnquotaro.text()},
+      {f.lblprima.hidden(), f.lblseconda.hidden(), f.txtprima.hidden(), f.txtseconda.hidden()}};
+  const auto opzioni = f.opzioni();
+  for (std::size_t i = 0; i < opzioni.size(); ++i) {
+    foto.opzioneStato[i] = opzioni[i]->state();
+    foto.opzioneAbilitata[i] = opzioni[i]->enabled();
+  }
+  return foto;
+}
+
+// The names of what differs between two photos.
+std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
+  std::vector<std::string_view> diverse;
+  for (const auto& campo : kCampiInteri)
+    if (a.stato.*campo.membro != b.stato.*campo.membro) diverse.push_back(campo.nome);
+  for (const auto& opzione : kOpzioni)
+    if (a.stato.*opzione.membro != b.stato.*opzione.membro) diverse.push_back(opzione.nome);
+  const bool stessoPrezzo = a.stato.prezzo == b.stato.prezzo ||
+                            (std::isnan(a.stato.prezzo) && std::isnan(b.stato.prezzo));
+  if (!stessoPrezzo || std::signbit(a.stato.prezzo) != std::signbit(b.stato.prezzo))
+    diverse.push_back("prezzo");
+  if (a.stato.prezzostampa != b.stato.prezzostampa) diverse.push_back("prezzostampa");
+  for (std::size_t i = 0; i < a.menu.size(); ++i)
+    if (a.menu[i].voci != b.menu[i].voci || a.menu[i].indice != b.menu[i].indice ||
+        a.menuAbilitato[i] != b.menuAbilitato[i])
+      diverse.push_back(kNomiMenu[i]);
+  for (std::size_t i = 0; i < a.opzioneStato.size(); ++i)
+    if ((a.opzioneStato[i] != 0) != (b.opzioneStato[i] != 0) ||
+        a.opzioneAbilitata[i] != b.opzioneAbilitata[i])
+      diverse.push_back(ui::kNomiOpzioni[i]);
+  static constexpr std::array<std::string_view, 5> kNomiTesti{"lblprima", "lblseconda", "txtprima",
+                                                              "txtseconda", "prnquotaro"};
+  static constexpr std::array<std::string_view, 4> kNomiNascosti{
+      "lblprima shown or hidden", "lblseconda shown or hidden", "txtprima shown or hidden",
+      "txtseconda shown or hidden"};
+  for (std::size_t i = 0; i < a.testi.size(); ++i)
+    if (a.testi[i] != b.testi[i]) diverse.push_back(kNomiTesti[i]);
+  for (std::size_t i = 0; i < a.nascosti.size(); ++i)
+    if (a.nascosti[i] != b.nascosti[i]) diverse.push_back(kNomiNascosti[i]);
+  return diverse;
+}
+
+bool tra(std::string_view nome, std::initializer_list<std::string_view> nomi) {
+  return std::find(nomi.begin(), nomi.end(), nome) != nomi.end();
+}
+
+bool eUnTag(std::string_view nome) {
+  return nome.starts_with("tag");
+}
+
+bool eUnMenu(std::string_view nome) {
+  return nome.starts_with("pop");
+}
+
+bool eUnOpzione(std::string_view nome) {
+  return std::find(ui::kNomiOpzioni.begin(), ui::kNomiOpzioni.end(), nome) !=
+             ui::kNomiOpzioni.end() ||
+         std::any_of(kOpzioni.begin(), kOpzioni.end(),
+                     [nome](const auto& opzione) { return opzione.nome == nome; });
+}
+
+// What each handler may write: the calculation only the price, the result
+// line and the emptied field; an option handler never the price, the fields,
+// the result line, the menus or what is shown; a menu choice never the price, the tags or
+// the second field's text; typing only its own field; a refused gesture
+// nothing at all.
+bool permesso(Gesto gesto, std::string_view campoScritto, std::string_view nome) {
+  switch (gesto) {
+    case Gesto::calcolo:
+      return tra(nome, {"prezzo", "prezzostampa", "prnquotaro", "txtprima", "txtseconda"});
+    case Gesto::opzione:
+      return !tra(nome, {"prezzo", "prezzostampa", "prnquotaro", "txtprima", "txtseconda"}) &&
+             !eUnMenu(nome) && !nome.ends_with(" shown or hidden");
+    case Gesto::selezione:
+      return !tra(nome, {"prezzo", "prezzostampa", "txtseconda"}) && !eUnTag(nome);
+    case Gesto::scrittura:
+      break;
+  }
+  return nome == campoScritto;
+}
+
+void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const Foto& prima,
+               const Foto& dopo, bool conAlert, std::vector<std::string>& v) {
+  for (const std::string_view nome : differenze(prima, dopo)) {
+    if (!accettato)
+      v.push_back("a refused " + std::string(nomeGesto(gesto)) + " changed " + std::string(nome));
+    else if (!permesso(gesto, campoScritto, nome))
+      v.push_back("a " + std::string(nomeGesto(gesto)) + " changed " + std::string(nome));
+    else if (gesto == Gesto::calcolo && eUnOpzione(nome))
+      v.push_back("a calculation changed " + std::string(nome));
+  }
+  if (gesto == Gesto::calcolo) {
+    // A calculation empties at most one field, and only when it shows an alert.
+    int svuotati = 0;
+    for (std::size_t i = 2; i < 4; ++i) {
+      if (prima.testi[i] == dopo.testi[i]) continue;
+      ++svuotati;
+      if (!dopo.testi[i].empty() || !conAlert)
+        v.push_back("a calculation wrote " + virgolette(dopo.testi[i]) + " into " +
+                    std::string(kNomiCampi[i - 2]));
+    }
+    if (svuotati > 1) v.push_back("a calculation emptied both fields");
+  }
+  if (gesto == Gesto::selezione && accettato) {
+    for (const auto& opzione : kOpzioni)
+      if (dopo.stato.*opzione.membro)
+        v.push_back("after a menu choice the flag " + std::string(opzione.nome) + " is still set");
+    for (std::size_t i = 0; i < dopo.opzioneStato.size(); ++i)
+      if (dopo.opzioneStato[i] != 0)
+        v.push_back("after a menu choice " + std::string(ui::kNomiOpzioni[i]) + " is still on");
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
   FinestraModello& f = app.finestra;
   const std::size_t primoAlert = f.alerts.mostrati.size();
+  const Foto prima = fotografa(app);
   Gesto gesto = Gesto::calcolo;
+  bool accettato = true;
+  std::string_view campoScritto;
   switch (a.tipo) {
     case Azione::Tipo::scegli: {
       ui::model::ModelPopUp* const menu[] = {&f.popscelta, &f.popprimascelta, &f.popsecondascelta};
-      menu[a.bersaglio % std::size(menu)]->choose(a.voce);
+      accettato = menu[a.bersaglio % std::size(menu)]->choose(a.voce);
       gesto = Gesto::selezione;
       break;
     }
     case Azione::Tipo::premi:
-      f.opzioni()[a.bersaglio % ui::kNomiOpzioni.size()]->click();
+      accettato = f.opzioni()[a.bersaglio % ui::kNomiOpzioni.size()]->click();
       gesto = Gesto::opzione;
       break;
     case Azione::Tipo::scrivi:
-      (a.bersaglio % 2 == 0 ? f.txtprima : f.txtseconda).type(a.testo);
+      campoScritto = kNomiCampi[a.bersaglio % 2];
+      accettato = (a.bersaglio % 2 == 0 ? f.txtprima : f.txtseconda).type(a.testo);
       gesto = Gesto::scrittura;
       break;
     case Azione::Tipo::calcola:
       f.calcola.click();
       break;
   }
-  return violazioni(gesto, app.stato, mostrato(f, primoAlert));
+  const Mostrato dopo = mostrato(f, primoAlert);
+  auto v = violazioni(gesto, app.stato, dopo);
+  confronta(gesto, accettato, campoScritto, prima, fotografa(app), !dopo.alert.empty(), v);
+  return v;
 }
 
 }  // namespace sp
