@@ -7,12 +7,16 @@
 // gestures.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -75,11 +79,78 @@ class Banco {
 
   const std::vector<ui::model::AlertMostrato>& alert() const { return alert_; }
 
+  // The 15 option controls, in outlet order.
+  std::array<QAbstractButton*, 15> opzioni() const {
+    return {f.RadioStandard,       f.RadioCVT,       f.RadioPowershift,
+            f.radiocabina,         f.radionocabina,  f.CBReversibile,
+            f.radiogomma,          f.radioacciaio,   f.radiofissa,
+            f.radioautolivellante, f.radiomais,      f.radiofrumento,
+            f.radiogirasole,       f.radiosemoventi, f.radiotrainate};
+  }
+
+  // Where the real window and its state differ from the model's, which made
+  // the same gestures; the model's alerts are those from `primoAlert`.
+  std::vector<std::string> differenzeDa(const AppModello& m, std::size_t primoAlert) const {
+    std::vector<std::string> v;
+    const auto diverso = [&v](std::string_view cosa, const auto& reale, const auto& modello) {
+      if (reale != modello) v.push_back(std::string(cosa) + " differs from the model");
+    };
+    const FinestraModello& mf = m.finestra;
+    const QComboBox* menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
+    const ui::model::ModelPopUp* menuModello[] = {&mf.popscelta, &mf.popprimascelta,
+                                                  &mf.popsecondascelta};
+    const Mostrato reale = mostrato();
+    for (std::size_t i = 0; i < 3; ++i) {
+      diverso(kNomiMenu[i], reale.menu[i].voci, menuModello[i]->items());
+      diverso(kNomiMenu[i], reale.menu[i].indice, menuModello[i]->indexOfSelectedItem());
+      diverso(kNomiMenu[i], menu[i]->isEnabled(), menuModello[i]->enabled());
+    }
+    const auto bottoni = opzioni();
+    const auto bottoniModello = mf.opzioni();
+    for (std::size_t i = 0; i < bottoni.size(); ++i) {
+      diverso(ui::kNomiOpzioni[i], bottoni[i]->isChecked(), bottoniModello[i]->state() != 0);
+      diverso(ui::kNomiOpzioni[i], bottoni[i]->isEnabled(), bottoniModello[i]->enabled());
+    }
+    diverso("lblprima", utf8(f.lblprima->text()), mf.lblprima.text());
+    diverso("lblprima", f.lblprima->isHidden(), mf.lblprima.hidden());
+    diverso("lblseconda", utf8(f.lblseconda->text()), mf.lblseconda.text());
+    diverso("lblseconda", f.lblseconda->isHidden(), mf.lblseconda.hidden());
+    diverso("txtprima", utf8(f.txtprima->text()), mf.txtprima.text());
+    diverso("txtprima", f.txtprima->isHidden(), mf.txtprima.hidden());
+    diverso("txtseconda", utf8(f.txtseconda->text()), mf.txtseconda.text());
+    diverso("txtseconda", f.txtseconda->isHidden(), mf.txtseconda.hidden());
+    diverso("prnquotaro", reale.riga, mf.prnquotaro.text());
+    for (const auto& campo : kCampiInteri)
+      diverso(campo.nome, stato.*campo.membro, m.stato.*campo.membro);
+    for (const auto& opzione : kOpzioni)
+      diverso(opzione.nome, stato.*opzione.membro, m.stato.*opzione.membro);
+    diverso("prezzo", stato.prezzo, m.stato.prezzo);
+    diverso("prezzostampa", stato.prezzostampa, m.stato.prezzostampa);
+    const auto& alertModello = mf.alerts.mostrati;
+    diverso("the number of alerts", alert_.size(), alertModello.size() - primoAlert);
+    for (std::size_t i = 0; i < alert_.size() && primoAlert + i < alertModello.size(); ++i)
+      diverso("the alert's text", alert_[i].informativeText,
+              alertModello[primoAlert + i].informativeText);
+    return v;
+  }
+
   // The user opens the menu, moves to item n and presses Return.
   static void scegli(QComboBox* menu, int n) {
     menu->showPopup();
     menu->view()->setCurrentIndex(menu->model()->index(n, 0));
     QTest::keyClick(menu->view(), Qt::Key_Return);
+  }
+
+  // The user clicks the button's circle or square: a point in the middle of a
+  // wide button may lie past its label, where a click does nothing.
+  static void clicca(QAbstractButton* bottone) {
+    QStyleOptionButton opzione;
+    opzione.initFrom(bottone);
+    opzione.text = bottone->text();
+    const auto parte = qobject_cast<QCheckBox*>(bottone) ? QStyle::SE_CheckBoxIndicator
+                                                         : QStyle::SE_RadioButtonIndicator;
+    const QPoint punto = bottone->style()->subElementRect(parte, &opzione, bottone).center();
+    QTest::mouseClick(bottone, Qt::LeftButton, Qt::NoModifier, punto);
   }
 
   // The user selects the field's text and types over it; a long text, or one
@@ -137,68 +208,73 @@ class CaricoQtTest : public QObject {
  private slots:
   void initTestCase() { gestoreDiQt = qInstallMessageHandler(filtraIlRumore); }
 
+  // Every gesture is also made on the window model, which must then show the
+  // same as the real window.
   void invariantsHoldUnderRandomGestures() {
     Banco banco;
     QVERIFY(QTest::qWaitForWindowExposed(banco.f.finestra()));
     FinestraQt& f = banco.f;
+    AppModello modello;
     const std::uint64_t seme = numeroDa("STIMAPREZZI_SEME", 20261218);
     ScelteCasuali scelte(seme);
     GeneratoreAzioni generatore;
     QComboBox* const menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
-    QAbstractButton* const opzioni[] = {f.RadioStandard,       f.RadioCVT,       f.RadioPowershift,
-                                        f.radiocabina,         f.radionocabina,  f.CBReversibile,
-                                        f.radiogomma,          f.radioacciaio,   f.radiofissa,
-                                        f.radioautolivellante, f.radiomais,      f.radiofrumento,
-                                        f.radiogirasole,       f.radiosemoventi, f.radiotrainate};
-    std::deque<QString> ultime;
+    const auto opzioni = banco.opzioni();
+    std::deque<std::string> ultime;
+    int fatti = 0;
     int prezzati = 0;
     int rifiutati = 0;
     const auto passi = static_cast<int>(numeroDa("STIMAPREZZI_PASSI", 3000));
     for (int passo = 0; passo < passi; ++passo) {
       const auto tipo = scelte.sotto(100);
       std::vector<std::string> trovate;
-      QString fatto;
+      Azione azione = Azione::calcola();
       if (tipo < 38) {
         const std::size_t quale = tipo < 10 ? 0 : tipo < 24 ? 1 : 2;
         QComboBox* m = menu[quale];
         if (!m->isEnabled() || m->count() == 0) continue;  // nothing to open
         const int n = static_cast<int>(scelte.sotto(static_cast<std::uint64_t>(m->count())));
-        fatto = QStringLiteral("scegli %1 %2").arg(QString::fromUtf8(kNomiMenu[quale])).arg(n);
+        azione = Azione::scegli(quale, n);
         trovate = banco.gesto(Gesto::selezione, [m, n] { Banco::scegli(m, n); });
       } else if (tipo < 56) {
-        const std::size_t quale = scelte.sotto(std::size(opzioni));
-        fatto = QStringLiteral("premi %1").arg(QString::fromUtf8(ui::kNomiOpzioni[quale]));
+        const std::size_t quale = scelte.sotto(opzioni.size());
+        azione = Azione::premi(quale);
         QAbstractButton* b = opzioni[quale];
-        trovate = banco.gesto(Gesto::opzione, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+        trovate = banco.gesto(Gesto::opzione, [b] { Banco::clicca(b); });
       } else if (tipo < 78) {
-        QLineEdit* campo =
-            f.txtseconda->isVisible() && scelte.percento(45) ? f.txtseconda : f.txtprima;
+        const bool seconda = f.txtseconda->isVisible() && scelte.percento(45);
+        QLineEdit* campo = seconda ? f.txtseconda : f.txtprima;
         const QString testo = QString::fromStdString(generatore.testo(banco.stato, scelte));
-        fatto = QStringLiteral("scrivi %1 %2")
-                    .arg(campo == f.txtprima ? QStringLiteral("txtprima")
-                                             : QStringLiteral("txtseconda"),
-                         testo.left(40));
         trovate = banco.gesto(Gesto::scrittura, [campo, testo] { Banco::scrivi(campo, testo); });
+        // The model gets what the field took in.
+        azione = Azione::scrivi(seconda ? 1 : 0, utf8(campo->text()));
       } else {
-        fatto = QStringLiteral("calcola");
         trovate =
             banco.gesto(Gesto::calcolo, [&f] { QTest::mouseClick(f.calcola, Qt::LeftButton); });
         generatore.impara(banco.stato, banco.alert());
         prezzati += banco.stato.prezzo > 0;
         rifiutati += !banco.alert().empty();
       }
-      ultime.push_back(fatto);
+      ++fatti;
+      const std::size_t primoAlert = modello.finestra.alerts.mostrati.size();
+      for (auto& v : eseguiEVerifica(modello, azione))
+        trovate.push_back("on the model: " + v);
+      for (auto& v : banco.differenzeDa(modello, primoAlert))
+        trovate.push_back(std::move(v));
+
+      ultime.push_back(comeComando(azione));
       if (ultime.size() > 20) ultime.pop_front();
       if (!trovate.empty()) {
-        QString messaggio = QStringLiteral("seed %1, gesture %2:\n").arg(seme).arg(passo);
+        std::string messaggio =
+            "seed " + std::to_string(seme) + ", gesture " + std::to_string(passo) + ":\n";
         for (const auto& v : trovate)
-          messaggio += QString::fromStdString(v) + QLatin1Char('\n');
+          messaggio += v + "\n";
         for (const auto& g : ultime)
-          messaggio += QStringLiteral("  ") + g + QLatin1Char('\n');
-        QFAIL(qPrintable(messaggio));
+          messaggio += "  " + g + "\n";
+        QFAIL(messaggio.c_str());
       }
     }
-    qInfo("%d gestures: %d prices, %d alerts", passi, prezzati, rifiutati);
+    qInfo("%d gestures: %d prices, %d alerts", fatti, prezzati, rifiutati);
     QVERIFY2(prezzati > 0, "the gestures never reached a price");
     QVERIFY2(rifiutati > 0, "the gestures never reached an alert");
   }
