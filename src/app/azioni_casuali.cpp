@@ -182,10 +182,10 @@ Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
   };
 
   const auto tipo = scelte.sotto(100);
-  if (tipo < 10) return Azione::scegli(0, voce(f.popscelta));
-  if (tipo < 24) return Azione::scegli(1, voce(f.popprimascelta));
-  if (tipo < 38) return Azione::scegli(2, voce(f.popsecondascelta));
-  if (tipo < 56) {
+  if (tipo < 6) return Azione::scegli(0, voce(f.popscelta));
+  if (tipo < 16) return Azione::scegli(1, voce(f.popprimascelta));
+  if (tipo < 28) return Azione::scegli(2, voce(f.popsecondascelta));
+  if (tipo < 46) {
     // Mostly a control that is enabled; sometimes one that refuses the click.
     std::vector<std::size_t> abilitate;
     const auto opzioni = f.opzioni();
@@ -195,7 +195,7 @@ Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
       return Azione::premi(scelte.sotto(opzioni.size()));
     return Azione::premi(abilitate[scelte.sotto(abilitate.size())]);
   }
-  if (tipo < 78) {
+  if (tipo < 72) {
     const std::size_t campo = !f.txtseconda.hidden() && scelte.percento(45) ? 1 : 0;
     return Azione::scrivi(campo, testo(app.stato, scelte));
   }
