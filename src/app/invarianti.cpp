@@ -91,6 +91,12 @@ void macchinaMostrata(const StatoScelte& s, const Mostrato& m, std::vector<std::
                   std::to_string(sottotipi.voci.size()) + " items");
     return;
   }
+  if (static_cast<std::uint64_t>(s.primascelta) < tipi.size() &&
+      !stesseVoci(
+          sottotipi.voci,
+          catalogue::kSottotipiPerCategoria[categoria][static_cast<std::size_t>(s.primascelta)]))
+    v.push_back("popsecondascelta does not list the sub-types of machine type " +
+                std::to_string(s.primascelta) + " of category " + std::to_string(s.scelta));
   if (static_cast<std::uint64_t>(s.secondascelta) >= sottotipi.voci.size())
     v.push_back("priced with secondascelta " + std::to_string(s.secondascelta) +
                 " while popsecondascelta holds " + std::to_string(sottotipi.voci.size()) +

@@ -40,14 +40,14 @@ struct Scena {
     stato.prezzostampa = "0";
     mostrato.riga = std::string(ui::kPrefissoPrezzo) + "0";
   }
-  // "Macchine agricole semoventi" / "Trattori", with four sub-types listed.
+  // "Macchine agricole semoventi" / "Trattori", with its four sub-types.
   void trattore(std::int64_t sottotipoMostrato, std::int64_t secondascelta) {
     stato.scelta = 0;
     stato.primascelta = 0;
     stato.secondascelta = secondascelta;
     mostrato.menu = {MenuMostrato{voci(catalogue::kCategorie), 0},
                      MenuMostrato{voci(catalogue::kTipiSemoventi), 0},
-                     MenuMostrato{{"a", "b", "c", "d"}, sottotipoMostrato}};
+                     MenuMostrato{voci(catalogue::kSottotipiTrattori), sottotipoMostrato}};
   }
 };
 
@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                  s.mostrato.menu[2] = MenuMostrato{{"Trattori"}, 0};
                },
                "has no sub-types"},
+        Guasto{"sub_types_of_another_machine_type",
+               [](Scena& s) {
+                 s.trattore(0, 0);
+                 s.mostrato.menu[2].voci = voci(catalogue::kSottotipiMietitrebbiatrici);
+               },
+               "does not list the sub-types of machine type 0 of category 0"},
         Guasto{"priced_sub_type_not_shown", [](Scena& s) { s.trattore(0, 1); },
                "priced sub-type 1 while popsecondascelta shows item 0"},
         Guasto{"priced_stale_sub_type", [](Scena& s) { s.trattore(-1, 6); },
