@@ -43,8 +43,8 @@ class ScelteCasuali final : public Scelte {
   std::mt19937_64 generatore_;
 };
 
-// Reads the choices off a byte string, little-endian, as many bytes as the
-// range needs; once the bytes run out every choice is 0.
+// Reads the choices off a byte string, first byte most significant, as many
+// bytes as the range needs; once the bytes run out every choice is 0.
 class ScelteDaByte final : public Scelte {
  public:
   ScelteDaByte(const std::uint8_t* dati, std::size_t lunghezza) : dati_(dati), resto_(lunghezza) {}
