@@ -26,18 +26,19 @@ std::string virgolette(std::string_view testo) {
   return "\"" + std::string(testo) + "\"";
 }
 
-std::string_view nomeGesto(Gesto gesto) {
+// "a menu choice", "an option click", "typing", "a calculation".
+std::string unGesto(Gesto gesto) {
   switch (gesto) {
     case Gesto::selezione:
-      return "menu choice";
+      return "a menu choice";
     case Gesto::opzione:
-      return "option click";
+      return "an option click";
     case Gesto::scrittura:
-      return "typed text";
+      return "typing";
     case Gesto::calcolo:
       break;
   }
-  return "calculation";
+  return "a calculation";
 }
 
 std::string formattato(double prezzo) {
@@ -129,7 +130,7 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& s, const Mos
     v.push_back("prezzo is " + numero(s.prezzo) + " although an alert was shown");
 
   if (gesto != Gesto::calcolo && !m.alert.empty())
-    v.push_back("a " + std::string(nomeGesto(gesto)) +
+    v.push_back(unGesto(gesto) +
                 " showed an alert: " + virgolette(m.alert.front().informativeText));
   if (gesto == Gesto::calcolo && m.alert.size() > 1)
     v.push_back("one calculation showed " + std::to_string(m.alert.size()) + " alerts");
@@ -192,11 +193,28 @@ std::string comeComando(const Azione& a) {
 
 namespace {
 
+// A menu's items, shown item and enabled state, folded into one number
+// (FNV-1a): a photo is taken before and after every gesture, and copying the
+// titles each time would cost more than the gesture.
+std::uint64_t impronta(const ui::model::ModelPopUp& menu) {
+  std::uint64_t h = 14695981039346656037u;
+  const auto aggiungi = [&h](unsigned char byte) { h = (h ^ byte) * 1099511628211u; };
+  for (const std::string& voce : menu.items()) {
+    for (const char c : voce)
+      aggiungi(static_cast<unsigned char>(c));
+    aggiungi(0);
+  }
+  const auto indice = static_cast<std::uint64_t>(menu.indexOfSelectedItem());
+  for (int i = 0; i < 64; i += 8)
+    aggiungi(static_cast<unsigned char>(indice >> i));
+  aggiungi(menu.enabled() ? 1 : 2);
+  return h;
+}
+
 // The whole window model and its state, to see what a gesture changed.
 struct Foto {
   StatoScelte stato;
-  std::array<MenuMostrato, 3> menu;
-  std::array<bool, 3> menuAbilitato{};
+  std::array<std::uint64_t, 3> menu{};
   std::array<int, 15> opzioneStato{};
   std::array<bool, 15> opzioneAbilitata{};
   std::array<std::string, 5> testi;  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro
@@ -207,8 +225,7 @@ Foto fotografa(const AppModello& app) {
   const FinestraModello& f = app.finestra;
   Foto foto{
       app.stato,
-      {menuDi(f.popscelta), menuDi(f.popprimascelta), menuDi(f.popsecondascelta)},
-      {f.popscelta.enabled(), f.popprimascelta.enabled(), f.popsecondascelta.enabled()},
+      {impronta(f.popscelta), impronta(f.popprimascelta), impronta(f.popsecondascelta)},
       {},
       {},
       {f.lblprima.text(), f.lblseconda.text(), f.txtprima.text(), f.txtseconda.text(),
@@ -235,9 +252,7 @@ std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
     diverse.push_back("prezzo");
   if (a.stato.prezzostampa != b.stato.prezzostampa) diverse.push_back("prezzostampa");
   for (std::size_t i = 0; i < a.menu.size(); ++i)
-    if (a.menu[i].voci != b.menu[i].voci || a.menu[i].indice != b.menu[i].indice ||
-        a.menuAbilitato[i] != b.menuAbilitato[i])
-      diverse.push_back(kNomiMenu[i]);
+    if (a.menu[i] != b.menu[i]) diverse.push_back(kNomiMenu[i]);
   for (std::size_t i = 0; i < a.opzioneStato.size(); ++i)
     if ((a.opzioneStato[i] != 0) != (b.opzioneStato[i] != 0) ||
         a.opzioneAbilitata[i] != b.opzioneAbilitata[i])
@@ -297,9 +312,9 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
                const Foto& dopo, bool conAlert, std::vector<std::string>& v) {
   for (const std::string_view nome : differenze(prima, dopo)) {
     if (!accettato)
-      v.push_back("a refused " + std::string(nomeGesto(gesto)) + " changed " + std::string(nome));
+      v.push_back(unGesto(gesto) + ", refused, changed " + std::string(nome));
     else if (!permesso(gesto, campoScritto, nome))
-      v.push_back("a " + std::string(nomeGesto(gesto)) + " changed " + std::string(nome));
+      v.push_back(unGesto(gesto) + " changed " + std::string(nome));
     else if (gesto == Gesto::calcolo && eUnOpzione(nome))
       v.push_back("a calculation changed " + std::string(nome));
   }

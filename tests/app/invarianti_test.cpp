@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct Guasto {
   const char* nome;
   std::function<void(Scena&)> guasta;
   std::string attesa;  // part of the violation that must be reported
+
+  friend void PrintTo(const Guasto& g, std::ostream* os) { *os << g.nome; }
 };
 
 class InvariantiGuasti : public ::testing::TestWithParam<Guasto> {};
@@ -189,6 +192,94 @@ INSTANTIATE_TEST_SUITE_P(
                "priced sub-type 1 while popsecondascelta shows item 0"},
         Guasto{"priced_stale_sub_type", [](Scena& s) { s.trattore(-1, 6); },
                "priced with secondascelta 6 while popsecondascelta holds 4 items"}),
+    [](const auto& riga) { return std::string(riga.param.nome); });
+
+// Handlers rewired to misbehave: what a gesture may change is checked
+// against the window before it.
+struct GestoGuasto {
+  const char* nome;
+  std::function<Azione(AppModello&)> guasta;  // rewires a handler, gives the gesture
+  std::string attesa;
+
+  friend void PrintTo(const GestoGuasto& g, std::ostream* os) { *os << g.nome; }
+};
+
+class GestiGuasti : public ::testing::TestWithParam<GestoGuasto> {};
+
+TEST_P(GestiGuasti, AreReported) {
+  AppModello app;
+  for (const Azione& preparazione :
+       {Azione::scegli(0, 0), Azione::scegli(1, 2), Azione::scegli(2, 0), Azione::scrivi(0, "300")})
+    ASSERT_EQ(eseguiEVerifica(app, preparazione), std::vector<std::string>{});
+  const Azione azione = GetParam().guasta(app);
+  std::string tutte;
+  for (const auto& v : eseguiEVerifica(app, azione))
+    tutte += v + "\n";
+  EXPECT_NE(tutte.find(GetParam().attesa), std::string::npos) << tutte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, GestiGuasti,
+    ::testing::Values(GestoGuasto{"option_handler_writes_the_price",
+                                  [](AppModello& app) {
+                                    app.finestra.radiofissa.azione = [&app] {
+                                      app.stato.prezzo = 5;
+                                    };
+                                    return Azione::premi(8);
+                                  },
+                                  "an option click changed prezzo"},
+                      GestoGuasto{"option_handler_empties_the_field",
+                                  [](AppModello& app) {
+                                    app.finestra.radiofissa.azione = [&app] {
+                                      app.finestra.txtprima.setStringValue("");
+                                    };
+                                    return Azione::premi(8);
+                                  },
+                                  "an option click changed txtprima"},
+                      GestoGuasto{"menu_choice_keeps_a_flag",
+                                  [](AppModello& app) {
+                                    app.finestra.radiofissa.click();
+                                    app.finestra.popsecondascelta.azione = [] {};
+                                    return Azione::scegli(2, 0);
+                                  },
+                                  "after a menu choice the flag fissa is still set"},
+                      GestoGuasto{"menu_choice_writes_a_tag",
+                                  [](AppModello& app) {
+                                    app.finestra.popsecondascelta.azione = [&app] {
+                                      app.stato.tagtestata = 2;
+                                    };
+                                    return Azione::scegli(2, 0);
+                                  },
+                                  "a menu choice changed tagtestata"},
+                      GestoGuasto{"calculation_changes_the_selection",
+                                  [](AppModello& app) {
+                                    app.finestra.calcola.azione = [&app] {
+                                      app.stato.primascelta = 4;
+                                    };
+                                    return Azione::calcola();
+                                  },
+                                  "a calculation changed primascelta"},
+                      GestoGuasto{"calculation_writes_into_a_field",
+                                  [](AppModello& app) {
+                                    auto calcolo = app.finestra.calcola.azione;
+                                    app.finestra.calcola.azione = [&app, calcolo] {
+                                      calcolo();
+                                      app.finestra.txtprima.setStringValue("12");
+                                    };
+                                    return Azione::calcola();
+                                  },
+                                  "a calculation wrote \"12\" into txtprima"},
+                      GestoGuasto{"calculation_turns_an_option_off",
+                                  [](AppModello& app) {
+                                    app.finestra.radiofissa.click();
+                                    auto calcolo = app.finestra.calcola.azione;
+                                    app.finestra.calcola.azione = [&app, calcolo] {
+                                      calcolo();
+                                      app.finestra.radiofissa.setState(0);
+                                    };
+                                    return Azione::calcola();
+                                  },
+                                  "a calculation changed radiofissa"}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST(Invarianti, ActionsReadAsScriptCommands) {
