@@ -9,6 +9,7 @@ pacchetti=(
   libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  librsvg2-bin  # draws the PNG icons from the SVG
 )
 pacchetti+=("$@")
 

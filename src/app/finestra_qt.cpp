@@ -1,8 +1,13 @@
 #include "app/finestra_qt.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QVBoxLayout>
 
 namespace sp {
@@ -36,10 +41,96 @@ QGroupBox* gruppo(const QString& titolo, std::initializer_list<QAbstractButton*>
   return box;
 }
 
+// The amount on a result line: what follows the euro sign and its blank.
+QString importo(const QString& riga) {
+  const qsizetype euro = riga.lastIndexOf(QStringLiteral("\u20ac "));
+  return euro < 0 ? riga : riga.mid(euro + 2);
+}
+
+// The result line: selectable with the mouse and the keyboard, reached with
+// Tab. Ctrl+C with nothing selected copies the amount alone, ready to paste
+// into a spreadsheet; a selection is copied as it is.
+class RigaRisultato final : public QLabel {
+ public:
+  RigaRisultato() {
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    if (evento->matches(QKeySequence::Copy) && !hasSelectedText()) {
+      QGuiApplication::clipboard()->setText(importo(text()));
+      evento->accept();
+      return;
+    }
+    QLabel::keyPressEvent(evento);
+  }
+
+  void showEvent(QShowEvent* evento) override {
+    // From here on the accessible name follows the text only when an action
+    // is over (see annuncia), and the label stops telling each text it gets.
+    if (accessibleName().isEmpty()) setAccessibleName(text());
+    QLabel::showEvent(evento);
+  }
+};
+
+// Screen readers learn of the result line through its accessible name. One
+// action may write the line more than once (a calculation first resets it),
+// so the name follows the text only when the action is over: the reader is
+// told the final line, once, and after a calculation even when it reads as
+// before, since it is a new result.
+void annuncia(QLabel* riga, bool nuovoRisultato) {
+  if (riga->accessibleName() != riga->text()) {
+    riga->setAccessibleName(riga->text());  // tells of the change itself
+  } else if (nuovoRisultato) {
+    QAccessibleEvent evento(riga, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evento);
+  }
+}
+
+// Tab enters a radio group at one button only: Qt keeps Tab focus on the
+// button that last had the focus and takes it from the others of the group.
+// When a handler disables that button and enables others, the group would
+// drop out of the Tab order; this gives the entry to the chosen button of the
+// group, else to the one that had it, else to the first enabled one.
+class IngressoGruppi final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (evento->type() == QEvent::EnabledChange)
+      riassegna(static_cast<QWidget*>(oggetto)->parentWidget());
+    return false;
+  }
+
+ private:
+  static void riassegna(QWidget* gruppo) {
+    const auto bottoni = gruppo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto primo = [&bottoni](auto vale) -> QRadioButton* {
+      for (QRadioButton* b : bottoni)
+        if (b->isEnabled() && vale(b)) return b;
+      return nullptr;
+    };
+    QRadioButton* ingresso = primo([](QRadioButton* b) { return b->isChecked(); });
+    if (!ingresso)
+      ingresso = primo([](QRadioButton* b) { return b->focusPolicy() & Qt::TabFocus; });
+    if (!ingresso) ingresso = primo([](QRadioButton*) { return true; });
+    if (!ingresso) return;
+    for (QRadioButton* b : bottoni) {
+      const Qt::FocusPolicy senzaTab = Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus);
+      b->setFocusPolicy(b == ingresso ? Qt::FocusPolicy(senzaTab | Qt::TabFocus) : senzaTab);
+    }
+  }
+};
+
 }  // namespace
 
-FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(finestra_.get()) {
+FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(finestra_.get()) {
+  // A main window, so that assistive technologies see a frame with a title.
   QWidget* w = finestra_.get();
+  auto* contenuto = new QWidget;
+  static_cast<QMainWindow*>(w)->setCentralWidget(contenuto);
   w->setWindowTitle(
       QStringLiteral("stimaprezzi \u2013 Prezzo di riferimento delle macchine agricole"));
 
@@ -85,12 +176,11 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(fines
   txtseconda = new QLineEdit;
   lblprima->setBuddy(txtprima);
   lblseconda->setBuddy(txtseconda);
-  txtstampo = new QLineEdit(w);
+  txtstampo = new QLineEdit(contenuto);
   txtstampo->hide();
 
   calcola = new QPushButton(QStringLiteral("Calcola"));
-  prnquotaro = new QLabel;
-  prnquotaro->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  prnquotaro = new RigaRisultato;
 
   auto* menu = new QFormLayout;
   menu->addRow(QStringLiteral("Categoria"), popscelta);
@@ -105,11 +195,27 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QWidget>()), alerts_(fines
   calcolo->addWidget(calcola);
   calcolo->addWidget(prnquotaro, 1);
 
-  auto* layout = new QVBoxLayout(w);
+  auto* layout = new QVBoxLayout(contenuto);
   layout->addLayout(menu);
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
+
+  // Tab goes down the window as it reads: menus, options group by group,
+  // values, "Calcola", then the result line. Within a radio group the arrow
+  // keys move between the buttons.
+  QWidget* const ordine[] = {
+      popscelta,       popprimascelta, popsecondascelta,    RadioStandard, RadioCVT,
+      RadioPowershift, radiocabina,    radionocabina,       CBReversibile, radiogomma,
+      radioacciaio,    radiofissa,     radioautolivellante, radiomais,     radiofrumento,
+      radiogirasole,   radiosemoventi, radiotrainate,       txtprima,      txtseconda,
+      calcola,         prnquotaro};
+  for (std::size_t i = 1; i < std::size(ordine); ++i)
+    QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+  popscelta->setFocus();  // the category menu comes first
+  auto* ingresso = new IngressoGruppi(w);
+  for (QRadioButton* b : contenuto->findChildren<QRadioButton*>())
+    b->installEventFilter(ingresso);
 
   adattatori_.reset(new Adattatori{
       ui::qt::QtWindow(w),
@@ -164,12 +270,22 @@ ui::Outlets FinestraQt::outlets() {
 
 void FinestraQt::collega(AppDelegate& d) {
   Adattatori& a = *adattatori_;
+  // Every action runs through azione, which then tells screen readers of the
+  // result line it leaves.
+  const auto azione = [riga = prnquotaro](auto handler, bool calcolo = false) {
+    return [riga, handler, calcolo] {
+      handler();
+      annuncia(riga, calcolo);
+    };
+  };
+
   // activated fires also when the user chooses the item already shown.
-  QObject::connect(popscelta, &QComboBox::activated, [&d, &a] { d.cmdscelta(a.popscelta); });
+  QObject::connect(popscelta, &QComboBox::activated,
+                   azione([&d, &a] { d.cmdscelta(a.popscelta); }));
   QObject::connect(popprimascelta, &QComboBox::activated,
-                   [&d, &a] { d.cmdprimascelta(a.popprimascelta); });
+                   azione([&d, &a] { d.cmdprimascelta(a.popprimascelta); }));
   QObject::connect(popsecondascelta, &QComboBox::activated,
-                   [&d, &a] { d.cmdsecondascelta(a.popsecondascelta); });
+                   azione([&d, &a] { d.cmdsecondascelta(a.popsecondascelta); }));
 
   // clicked comes from the user only, never from setState.
   const std::pair<QtButton*, void (AppDelegate::*)(const ui::Button&)> bottoni[] = {
@@ -191,8 +307,14 @@ void FinestraQt::collega(AppDelegate& d) {
   };
   for (const auto& [bottone, handler] : bottoni)
     QObject::connect(bottone->button, &QAbstractButton::clicked,
-                     [&d, b = bottone, h = handler] { (d.*h)(*b); });
-  QObject::connect(calcola, &QPushButton::clicked, [&d, &a] { d.cmdcalcola(a.calcola); });
+                     azione([&d, b = bottone, h = handler] { (d.*h)(*b); }));
+
+  // Return or keypad Enter in a value field sends exactly what a click on
+  // "Calcola" sends: the same action, from the same sender, once.
+  const auto calcolo = azione([&d, &a] { d.cmdcalcola(a.calcola); }, true);
+  QObject::connect(calcola, &QPushButton::clicked, calcolo);
+  QObject::connect(txtprima, &QLineEdit::returnPressed, calcolo);
+  QObject::connect(txtseconda, &QLineEdit::returnPressed, calcolo);
 }
 
 }  // namespace sp

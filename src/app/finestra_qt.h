@@ -1,5 +1,6 @@
 // The window builder of the Qt binding: the real window with its 28 outlets,
 // laid out and titled in Italian, every action connected to an AppDelegate.
+// It also gives the window its keyboard order and what screen readers need.
 #pragma once
 
 #include <QCheckBox>

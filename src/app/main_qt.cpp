@@ -1,13 +1,33 @@
 // stimaprezzi: the reference price of an agricultural machine, in one window.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
 #include "state/stato_scelte.h"
 
+namespace {
+
+// The window's own icon, for window managers that show it rather than the
+// menu entry's. The images are built into the program: finding them in the
+// icon themes would take a third of the whole start-up.
+void mettiIcona() {
+  QIcon icona;
+  for (const int lato : {16, 32, 48, 64})
+    icona.addFile(QStringLiteral(":/icona/%1x%1/" STIMAPREZZI_APP_ID ".png").arg(lato),
+                  QSize(lato, lato));
+  QApplication::setWindowIcon(icona);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication applicazione(argc, argv);
   QApplication::setApplicationName(QStringLiteral("stimaprezzi"));
+  // The desktop pairs the window with its menu entry, and so with its icon,
+  // by this id: the name of the installed .desktop file.
+  QGuiApplication::setDesktopFileName(QStringLiteral(STIMAPREZZI_APP_ID));
 
   sp::StatoScelte stato;
   sp::FinestraQt finestra;
@@ -19,5 +39,8 @@ int main(int argc, char** argv) {
                    [&delegate] { delegate.applicationWillTerminate(); });
 
   finestra.finestra()->show();
+  // Reading the icon's images takes a twentieth of the start-up: it waits
+  // until the window has been sent to the screen.
+  QTimer::singleShot(0, mettiIcona);
   return QApplication::exec();
 }
