@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -18,13 +19,15 @@ std::string rifiuto(std::string_view perche) {
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// N is written in decimal digits only.
+// N is written in decimal digits only. A number too large for 64 bits is
+// past the end of every menu, like any other large N.
 std::optional<std::int64_t> indice(std::string_view testo) {
   if (testo.empty()) return std::nullopt;
   for (char c : testo)
     if (c < '0' || c > '9') return std::nullopt;
   std::int64_t n = 0;
   const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
+  if (errore == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
   if (errore != std::errc{} || fine != testo.data() + testo.size()) return std::nullopt;
   return n;
 }

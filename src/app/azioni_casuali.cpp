@@ -1,0 +1,205 @@
+#include "app/azioni_casuali.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "ui/lettura.h"
+
+namespace sp {
+
+std::uint64_t ScelteDaByte::sotto(std::uint64_t n) {
+  std::uint64_t valore = 0;
+  for (std::uint64_t portata = 1; portata < n && resto_ > 0; portata <<= 8) {
+    valore = valore << 8 | *dati_++;
+    --resto_;
+    if (portata > std::numeric_limits<std::uint64_t>::max() >> 8) break;
+  }
+  return valore % n;
+}
+
+const std::array<double, 154> kLimitiDelleRegole{
+    0,    0.25, 0.38, 0.9,  1,    1.2,  1.5,   1.9,   2.5,   3,     3.7,   4,     6,     6.4,
+    6.5,  7,    8,    9,    10,   10.7, 11,    11.3,  14,    14.9,  19,    20,    24,    30,
+    31,   35,   38,   40,   41,   48,   49,    50,    58,    60,    69,    72,    73,    85,
+    90,   98,   100,  104,  109,  110,  112,   114,   125,   126,   130,   150,   153,   158,
+    160,  170,  175,  177,  189,  190,  200,   210,   220,   230,   246,   250,   275,   300,
+    320,  340,  350,  363,  380,  383,  390,   400,   401,   450,   470,   500,   517,   520,
+    559,  570,  599,  600,  628,  653,  690,   700,   740,   800,   850,   950,   1000,  1032,
+    1033, 1078, 1100, 1180, 1200, 1250, 1350,  1351,  1450,  1451,  1500,  1501,  1550,  1600,
+    1601, 1660, 1700, 1750, 1800, 1850, 2200,  2300,  2301,  2322,  2500,  3000,  3200,  3400,
+    3500, 3700, 3900, 4000, 4500, 4800, 5000,  5200,  5500,  5700,  5840,  6000,  6300,  7000,
+    7300, 8000, 8500, 9000, 9500, 9600, 10000, 10800, 11670, 13300, 15650, 16500, 18000, 30000};
+
+namespace {
+
+std::vector<std::string> testiCattivi() {
+  using namespace std::string_literals;
+  std::vector<std::string> testi{"",
+                                 "   ",
+                                 "\t",
+                                 "nan",
+                                 "NaN",
+                                 "inf",
+                                 "-inf",
+                                 "infinity",
+                                 "-0",
+                                 "+",
+                                 "-",
+                                 ",",
+                                 ".",
+                                 "1e999",
+                                 "1e-999",
+                                 "5e3",
+                                 "--5",
+                                 "+-5",
+                                 "0x1A",
+                                 "1.500",
+                                 "1.500,25",
+                                 "1 000",
+                                 "1'000",
+                                 "6,4 kW",
+                                 "12,5,3",
+                                 "\xd9\xa3",                  // Arabic-Indic three
+                                 "\xe0\xa5\xab",              // Devanagari five
+                                 "\xef\xbc\x93",              // fullwidth three
+                                 "\xd9\xa1\xd9\xac\xd9\xa5",  // Arabic-Indic 1,5
+                                 "\xe2\x80\xaf"
+                                 "50",  // narrow no-break space first
+                                 "\xff\xfe",
+                                 "5\xff",
+                                 "\xc3",
+                                 "\xed\xa0\x80",
+                                 "12\0 34"s,
+                                 "\0"s,
+                                 "\xe2\x82\xac 100",
+                                 "100 \xe2\x82\xac",
+                                 " 100",
+                                 "100\n",
+                                 "9007199254740993",
+                                 std::string(400, '9'),
+                                 "-" + std::string(400, '9'),
+                                 "0," + std::string(400, '0') + "1",
+                                 "1," + std::string(1 << 16, '5')};
+  return testi;
+}
+
+}  // namespace
+
+const std::vector<std::string> kTestiCattivi = testiCattivi();
+
+std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
+  const auto tra = messaggio.find("tra ");
+  if (tra == std::string_view::npos) return {};
+  const std::string_view resto = messaggio.substr(tra + 4);
+  const auto e = resto.find(" e ");
+  if (e == std::string_view::npos) return {};
+  return {ui::leggiNumero(resto), ui::leggiNumero(resto.substr(e + 3))};
+}
+
+void GeneratoreAzioni::impara(const StatoScelte& stato,
+                              std::span<const ui::model::AlertMostrato> alert) {
+  if (alert.empty()) return;
+  auto& limiti = limitiImparati_[{stato.scelta, stato.primascelta, stato.secondascelta}];
+  for (const auto& mostrato : alert)
+    for (const double limite : limitiDelMessaggio(mostrato.informativeText))
+      if (std::find(limiti.begin(), limiti.end(), limite) == limiti.end()) limiti.push_back(limite);
+}
+
+std::string GeneratoreAzioni::valore(const StatoScelte& stato, Scelte& scelte) {
+  const Selezione selezione{stato.scelta, stato.primascelta, stato.secondascelta};
+  const auto trovati = limitiImparati_.find(selezione);
+  const std::vector<double>* imparati =
+      trovati != limitiImparati_.end() && !trovati->second.empty() ? &trovati->second : nullptr;
+  const auto limite = [&] {
+    if (imparati && scelte.percento(70)) return (*imparati)[scelte.sotto(imparati->size())];
+    return kLimitiDelleRegole[scelte.sotto(kLimitiDelleRegole.size())];
+  };
+
+  double v = limite();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  switch (scelte.sotto(10)) {
+    case 0:
+      v = std::nextafter(v, inf);
+      break;
+    case 1:
+      v = std::nextafter(v, -inf);
+      break;
+    case 2:
+      v += 0.5;
+      break;
+    case 3:
+      v -= 0.5;
+      break;
+    case 4:
+      v += scelte.percento(50) ? 1 : -1;
+      break;
+    case 5:
+      v = (v + limite()) / 2;
+      break;
+    default:
+      break;
+  }
+
+  char testo[64];
+  const auto modo = scelte.sotto(3);
+  const auto [fine, errore] =
+      modo == 0 ? std::to_chars(testo, testo + sizeof testo, v)
+                : std::to_chars(testo, testo + sizeof testo, v, std::chars_format::fixed,
+                                static_cast<int>(modo == 1 ? 0 : scelte.sotto(4)));
+  std::string scritto = errore == std::errc{} ? std::string(testo, fine) : std::string("0");
+  if (scelte.percento(50)) std::replace(scritto.begin(), scritto.end(), '.', ',');
+  if (scelte.percento(5)) scritto.insert(0, " ");
+  if (scelte.percento(10)) {
+    static constexpr std::array<std::string_view, 6> unita{" kg", " CV", "kW",
+                                                           " m",  " mm", " litri"};
+    scritto += unita[scelte.sotto(unita.size())];
+  }
+  return scritto;
+}
+
+std::string GeneratoreAzioni::testo(const StatoScelte& stato, Scelte& scelte) {
+  const auto fonte = scelte.sotto(100);
+  if (fonte < 70) return valore(stato, scelte);
+  if (fonte < 90) return kTestiCattivi[scelte.sotto(kTestiCattivi.size())];
+  std::string byte(scelte.sotto(24), '\0');
+  for (char& c : byte)
+    c = static_cast<char>(scelte.sotto(256));
+  return byte;
+}
+
+Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
+  const auto& alert = app.finestra.alerts.mostrati;
+  if (alertLetti_ < alert.size()) impara(app.stato, std::span(alert).subspan(alertLetti_));
+  alertLetti_ = alert.size();
+  const FinestraModello& f = app.finestra;
+  const auto voce = [&scelte](const ui::model::ModelPopUp& menu) -> std::int64_t {
+    const auto quante = static_cast<std::int64_t>(menu.items().size());
+    // Now and then an item the menu does not hold: the window refuses it.
+    if (quante == 0 || scelte.percento(3)) return scelte.percento(50) ? -1 : quante;
+    return static_cast<std::int64_t>(scelte.sotto(static_cast<std::uint64_t>(quante)));
+  };
+
+  const auto tipo = scelte.sotto(100);
+  if (tipo < 6) return Azione::scegli(0, voce(f.popscelta));
+  if (tipo < 16) return Azione::scegli(1, voce(f.popprimascelta));
+  if (tipo < 28) return Azione::scegli(2, voce(f.popsecondascelta));
+  if (tipo < 46) {
+    // Mostly a control that is enabled; sometimes one that refuses the click.
+    std::vector<std::size_t> abilitate;
+    const auto opzioni = f.opzioni();
+    for (std::size_t i = 0; i < opzioni.size(); ++i)
+      if (opzioni[i]->enabled()) abilitate.push_back(i);
+    if (abilitate.empty() || scelte.percento(10))
+      return Azione::premi(scelte.sotto(opzioni.size()));
+    return Azione::premi(abilitate[scelte.sotto(abilitate.size())]);
+  }
+  if (tipo < 72) {
+    const std::size_t campo = !f.txtseconda.hidden() && scelte.percento(45) ? 1 : 0;
+    return Azione::scrivi(campo, testo(app.stato, scelte));
+  }
+  return Azione::calcola();
+}
+
+}  // namespace sp

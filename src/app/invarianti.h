@@ -1,0 +1,79 @@
+// What must hold after every user action, whatever the action and whatever
+// came before it; and the user actions on the window model, as plain values.
+//
+//   gesture → Mostrato (what the window shows, in any binding) + StatoScelte →
+//   violazioni(): the list of what went wrong, empty when all is well
+//
+// The random walk, the fuzz targets and the Qt load test all use the same
+// check; each builds a Mostrato from its own window.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/finestra_modello.h"
+#include "state/stato_scelte.h"
+#include "ui/model/controlli.h"
+
+namespace sp {
+
+// The kind of handler a gesture runs.
+enum class Gesto {
+  selezione,  // a choice in one of the three menus
+  opzione,    // a click on an option control
+  scrittura,  // typing in a value field: no action is sent
+  calcolo,    // the calculate button
+};
+
+struct MenuMostrato {
+  std::vector<std::string> voci;
+  std::int64_t indice = -1;  // the item shown, -1 when none
+};
+
+// What the window shows after a gesture, and the alerts the gesture showed.
+struct Mostrato {
+  std::array<MenuMostrato, 3> menu;  // popscelta, popprimascelta, popsecondascelta
+  std::string riga;                  // prnquotaro
+  std::vector<ui::model::AlertMostrato> alert;
+};
+
+// The window model as Mostrato; the alerts are those shown from `primoAlert`.
+Mostrato mostrato(const FinestraModello& finestra, std::size_t primoAlert);
+
+// Every invariant that the gesture broke, as a sentence; empty when none.
+std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& stato, const Mostrato& m);
+
+// One user action on the window model.
+struct Azione {
+  enum class Tipo { scegli, premi, scrivi, calcola };
+  Tipo tipo = Tipo::calcola;
+  std::size_t bersaglio = 0;  // menu 0..2, option control 0..14 or field 0..1
+  std::int64_t voce = 0;      // the item chosen
+  std::string testo;          // the text typed
+
+  static Azione scegli(std::size_t menu, std::int64_t voce) {
+    return {Tipo::scegli, menu, voce, {}};
+  }
+  static Azione premi(std::size_t opzione) { return {Tipo::premi, opzione, 0, {}}; }
+  static Azione scrivi(std::size_t campo, std::string testo) {
+    return {Tipo::scrivi, campo, 0, std::move(testo)};
+  }
+  static Azione calcola() { return {}; }
+};
+
+inline constexpr std::array<std::string_view, 3> kNomiMenu{"popscelta", "popprimascelta",
+                                                           "popsecondascelta"};
+inline constexpr std::array<std::string_view, 2> kNomiCampi{"txtprima", "txtseconda"};
+
+// The action as a command of the scripted front end, so that a failing
+// sequence can be replayed there. Texts are cut to 60 bytes.
+std::string comeComando(const Azione& azione);
+
+// Does what a user would (a disabled or hidden control refuses, as on
+// screen) and checks the invariants afterwards.
+std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& azione);
+
+}  // namespace sp
