@@ -18,5 +18,5 @@ cmake --build build-sanitize -j "$jobs"
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --no-tests=error -j "$jobs")
 
-find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
 echo "All tests passed."
