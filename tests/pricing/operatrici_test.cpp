@@ -13,18 +13,12 @@
 #include <vector>
 
 #include "pricing/categorie.h"
+#include "pricing/regole_prova.h"
 
 namespace sp::pricing {
 namespace {
 
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
-
-std::string descrivi(const Esito& e) {
-  std::ostringstream testo;
-  testo << std::setprecision(17) << "{tipo " << static_cast<int>(e.tipo) << ", importo "
-        << e.importo << ", \"" << e.messaggio << "\", campo " << static_cast<int>(e.campo) << "}";
-  return testo.str();
-}
 
 Esito prezzoPer(std::int64_t tipo, std::int64_t sottotipo, double x, double y) {
   StatoScelte stato;
@@ -34,33 +28,11 @@ Esito prezzoPer(std::int64_t tipo, std::int64_t sottotipo, double x, double y) {
   return prezziOperatrici(stato, Ingressi{x, y});
 }
 
-::testing::AssertionResult stessoEsito(const Esito& ottenuto, const Esito& atteso) {
-  if (ottenuto == atteso) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got      " << descrivi(ottenuto) << "\n"
-                                       << "expected " << descrivi(atteso);
-}
-
-template <typename Caso>
-std::string nomeDelCaso(const ::testing::TestParamInfo<Caso>& info) {
-  return info.param.nome;
-}
-
+using prova::nomeDelCaso;
+using prova::stessoEsito;
 // A rule with one check on txtprima: both bounds are priced, the nearest
 // doubles outside them are refused with the rule's message and txtprima.
-struct UnIntervallo {
-  std::string nome;
-  std::int64_t tipo = 0;
-  std::int64_t sottotipo = 0;
-  double minimo = 0;
-  double massimo = 0;
-  std::string messaggio;
-  double prezzoAlMinimo = 0;
-  double prezzoAlMassimo = 0;
-};
-
-void PrintTo(const UnIntervallo& c, std::ostream* os) {
-  *os << c.nome;
-}
+using UnIntervallo = prova::Intervallo;
 
 class UnSoloValore : public ::testing::TestWithParam<UnIntervallo> {};
 
