@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace sp {
 
@@ -174,6 +175,9 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   lblseconda = new QLabel(QStringLiteral("Secondo valore"));
   txtprima = new QLineEdit;
   txtseconda = new QLineEdit;
+  // A field keeps whatever is typed or pasted, however long, as the model does.
+  for (QLineEdit* campo : {txtprima, txtseconda})
+    campo->setMaxLength(std::numeric_limits<int>::max());
   lblprima->setBuddy(txtprima);
   lblseconda->setBuddy(txtseconda);
   txtstampo = new QLineEdit(contenuto);

@@ -1,6 +1,8 @@
 // The Qt binding on real widgets, offscreen.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,6 +118,19 @@ class BindingQtTest : public QObject {
     QVERIFY(box->isVisible());
     box->buttons().at(0)->click();
     QVERIFY(!box->isVisible());
+  }
+
+  void aLongPasteIsKeptWhole() {
+    FinestraQt f;
+    f.finestra()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
+    // Blanks first: the number is read only if nothing is cut off.
+    const QString lungo = QString(40000, QLatin1Char(' ')) + QStringLiteral("5");
+    QGuiApplication::clipboard()->setText(lungo);
+    f.txtprima->setFocus();
+    QTest::keyClick(f.txtprima, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.txtprima->text().size(), lungo.size());
+    QCOMPARE(f.outlets().txtprima->doubleValue(), 5.0);
   }
 
   void aRejectionShowsTheAlertOverTheWindow() {
