@@ -32,15 +32,8 @@ constexpr bool tutteComplete() {
   return true;
 }
 
-constexpr std::size_t numeroRegole() {
-  std::size_t n = 0;
-  for (const Tabella tabella : kTabellePerTipo)
-    n += tabella.size();
-  return n;
-}
-
 static_assert(kTabellePerTipo.size() == catalogue::kTipiOperatrici.size());
-static_assert(numeroRegole() == 63);
+static_assert(numeroVoci(kTabellePerTipo) == 63);
 static_assert(tutteComplete());
 
 }  // namespace

@@ -133,6 +133,15 @@ constexpr bool limitiOrdinati(const Regola& r) {
   return true;
 }
 
+// How many rules a table of per-type tables holds, for static_assert.
+template <typename Tabelle>
+constexpr std::size_t numeroVoci(const Tabelle& tabelle) {
+  std::size_t n = 0;
+  for (const auto& tabella : tabelle)
+    n += tabella.size();
+  return n;
+}
+
 // The entry of a table at a menu index, or null when the table has none there.
 // The index is taken unsigned, so that a negative one is outside too.
 template <typename T>

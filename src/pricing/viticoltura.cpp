@@ -17,15 +17,8 @@ constexpr bool completa(const Regola& r) {
          r.prezzo.numero >= 1 && limitiOrdinati(r);
 }
 
-constexpr std::size_t numeroRegole() {
-  std::size_t n = 0;
-  for (const Tabella tabella : kTabellePerTipo)
-    n += tabella.size();
-  return n;
-}
-
 static_assert(kTabellePerTipo.size() == catalogue::kTipiViticoltura.size());
-static_assert(numeroRegole() == 17);
+static_assert(numeroVoci(kTabellePerTipo) == 17);
 static_assert(std::ranges::all_of(kTabellePerTipo, [](Tabella tabella) {
   return std::ranges::all_of(tabella, completa);
 }));
