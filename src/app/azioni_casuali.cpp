@@ -95,7 +95,8 @@ std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
   const std::string_view resto = messaggio.substr(tra + 4);
   const auto e = resto.find(" e ");
   if (e == std::string_view::npos) return {};
-  return {ui::leggiNumero(resto), ui::leggiNumero(resto.substr(e + 3))};
+  // The first bound is the word before " e"; the second is followed by its unit.
+  return {ui::leggiNumero(resto.substr(0, resto.find(' '))), ui::leggiNumero(resto.substr(e + 3))};
 }
 
 void GeneratoreAzioni::impara(const StatoScelte& stato,

@@ -290,18 +290,17 @@ bool eUnOpzione(std::string_view nome) {
 
 // What each handler may write: the calculation only the price, the result
 // line and the emptied field; an option handler never the price, the fields,
-// the result line, the menus or what is shown; a menu choice never the price, the tags or
-// the second field's text; typing only its own field; a refused gesture
-// nothing at all.
+// the menus or what is shown; a menu choice never the price or the tags;
+// typing only its own field; a refused gesture nothing at all.
 bool permesso(Gesto gesto, std::string_view campoScritto, std::string_view nome) {
   switch (gesto) {
     case Gesto::calcolo:
       return tra(nome, {"prezzo", "prezzostampa", "prnquotaro", "txtprima", "txtseconda"});
     case Gesto::opzione:
-      return !tra(nome, {"prezzo", "prezzostampa", "prnquotaro", "txtprima", "txtseconda"}) &&
-             !eUnMenu(nome) && !nome.ends_with(" shown or hidden");
+      return !tra(nome, {"prezzo", "prezzostampa", "txtprima", "txtseconda"}) && !eUnMenu(nome) &&
+             !nome.ends_with(" shown or hidden");
     case Gesto::selezione:
-      return !tra(nome, {"prezzo", "prezzostampa", "txtseconda"}) && !eUnTag(nome);
+      return !tra(nome, {"prezzo", "prezzostampa"}) && !eUnTag(nome);
     case Gesto::scrittura:
       break;
   }
@@ -330,6 +329,13 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
     }
     if (svuotati > 1) v.push_back("a calculation emptied both fields");
   }
+  // The second field is never read with a text the user cannot see.
+  if (dopo.nascosti[3] && !dopo.testi[3].empty())
+    v.push_back("txtseconda is hidden but holds " + virgolette(dopo.testi[3]));
+  // A price shown belongs to the machine and options it was computed for.
+  if ((gesto == Gesto::selezione || gesto == Gesto::opzione) && accettato &&
+      dopo.testi[4] != ui::kRigaAzzerata && dopo.testi[4] != ui::kRigaIniziale)
+    v.push_back(unGesto(gesto) + " left the result line " + virgolette(dopo.testi[4]));
   if (gesto == Gesto::selezione && accettato) {
     for (const auto& opzione : kOpzioni)
       if (dopo.stato.*opzione.membro)

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogo.h"
 #include "catalogue/gruppi_opzioni.h"
+#include "ui/riga_risultato.h"
 
 namespace sp::catalogue {
 namespace {
@@ -31,6 +32,11 @@ void scegliNelGruppo(const GruppoOpzioni& gruppo, const ui::Outlets& o, StatoSce
   applicaTag(gruppo, o, stato, memorizzaTag(gruppo, stato, sender));
 }
 
+// An option changes the machine priced: the old amount does not stay beside it.
+void azzeraRiga(const ui::Outlets& o) {
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+}
+
 bool trattore(const StatoScelte& stato, std::int64_t sottotipo) {
   return stato.primascelta == 0 && stato.secondascelta == sottotipo;
 }
@@ -43,6 +49,7 @@ constexpr std::int64_t kTagCVT = 2;
 }  // namespace
 
 void cmdsceltatrasmissioni(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   const std::int64_t tag = memorizzaTag(kTrasmissione, stato, sender);
   if (trattore(stato, kIsodiametrici)) {
     applicaTag(kTrasmissioneSenzaPowershift, o, stato, tag);
@@ -67,6 +74,7 @@ void cmdsceltatrasmissioni(const ui::Outlets& o, StatoScelte& stato, const ui::B
 }
 
 void cmdsceltapostoguida(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   const bool scelto = applicaTag(kPostoGuida, o, stato, memorizzaTag(kPostoGuida, stato, sender));
   if (!scelto || trattore(stato, kConvenzionali) || trattore(stato, kIsodiametrici)) return;
   // Elsewhere a driving position rules out the reversible one and CVT.
@@ -76,22 +84,27 @@ void cmdsceltapostoguida(const ui::Outlets& o, StatoScelte& stato, const ui::But
 }
 
 void cmbsceltarevesibile(const ui::Outlets& o, StatoScelte& stato, const ui::Button&) {
+  azzeraRiga(o);
   stato.reversibile = o.CBReversibile->state() != 0;
 }
 
 void cmdsceltacingolatura(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   scegliNelGruppo(kCingolatura, o, stato, sender);
 }
 
 void cmdsceltamietitrebbia(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   scegliNelGruppo(kMietitrebbia, o, stato, sender);
 }
 
 void cmdsceltatestata(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   scegliNelGruppo(kTestata, o, stato, sender);
 }
 
 void cmdvendemmiatrici(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  azzeraRiga(o);
   scegliNelGruppo(kVendemmiatrici, o, stato, sender);
 }
 

@@ -1,7 +1,9 @@
 // The handlers of the seven option groups of the self-propelled machines.
 //
 // Each stores the pressed button's tag, sets its group's flags in StatoScelte
-// and, for some groups, changes the caption or other option controls.
+// and, for some groups, changes the caption or other option controls. Each
+// also resets the result line: a price shown belongs to the options it was
+// computed with.
 #pragma once
 
 #include "state/stato_scelte.h"

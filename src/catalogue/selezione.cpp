@@ -24,6 +24,8 @@ void chiudiOpzioni(const ui::Outlets& o, StatoScelte& stato) {
   stato.azzeraOpzioni();
   o.lblseconda->setHidden(true);
   o.txtseconda->setHidden(true);
+  // A hidden field is never read with a text the user cannot see.
+  o.txtseconda->setStringValue("");
 }
 
 // A sub-type that takes a second value shows it under its caption.
@@ -70,9 +72,9 @@ void cmdscelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender
   }
   o.popprimascelta->removeAllItems();
   o.popprimascelta->addItemsWithTitles(kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
-  // The stored indices name what the two menus now show, so a calculation
-  // never prices a machine of the previous category.
-  stato.primascelta = 0;
+  // The menu shows its first machine type, but nobody chose it: nothing is
+  // priced until the user picks one, and nothing of the previous category.
+  stato.primascelta = -1;
   stato.secondascelta = -1;
 }
 
@@ -96,14 +98,14 @@ void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& s
       o.popsecondascelta->removeAllItems();
       o.popsecondascelta->addItemsWithTitles(
           sottotipi[static_cast<std::size_t>(stato.primascelta)]);
-      stato.secondascelta = 0;  // the entry the menu now shows
+      stato.secondascelta = -1;  // the entry shown is not chosen until picked
       return;
     }
     case 3:
     case 4: {
       o.popsecondascelta->removeAllItems();
       o.popsecondascelta->setEnabled(false);
-      stato.secondascelta = -1;  // what the empty menu reports
+      stato.secondascelta = -1;  // no sub-type to choose
       o.txtprima->setStringValue("");
       o.prnquotaro->setStringValue(ui::kRigaIniziale);
       const Didascalie& d = didascalieTipo(
@@ -126,6 +128,7 @@ void cmdsecondascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp&
   spegniOpzioni(o);
   chiudiOpzioni(o, stato);
   stato.secondascelta = sender.indexOfSelectedItem();
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
   o.lblprima->setStringValue(kDidascaliaSottotipo);
 
   switch (stato.scelta) {

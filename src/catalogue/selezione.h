@@ -1,9 +1,9 @@
 // The handlers of the three cascading menus: category, machine type, sub-type.
 //
 // Each stores its own index in StatoScelte, switches every option off and
-// reconfigures the window below it. A choice that refills the menus below
-// also stores the indices they now show, so that what is priced is what the
-// window shows.
+// reconfigures the window below it. An entry that a refilled menu shows but
+// that nobody chose counts as not chosen (its stored index is -1), so that
+// what is priced is always what the user picked.
 #pragma once
 
 #include "state/stato_scelte.h"

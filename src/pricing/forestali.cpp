@@ -26,7 +26,7 @@ static_assert(std::ranges::all_of(kRegolePerTipo, completa));
 Esito prezziForestali(const StatoScelte& stato, Ingressi in) {
   const Regola* regola = forestali::regolaDi(stato.primascelta);
   if (regola == nullptr) return Esito::avviso(forestali::kErroreDiSelezione);
-  return valuta(*regola, in, Svuota::sempreTxtprima);
+  return valuta(*regola, in);
 }
 
 }  // namespace sp::pricing

@@ -5,7 +5,7 @@
 //               → no row: the alert "Errore di selezione", nothing reset
 //
 // The wood chippers check the mass in txtprima, then the diameter in
-// txtseconda; whichever fails, it is txtprima that is emptied.
+// txtseconda; a failed check empties the field that failed.
 #pragma once
 
 #include <array>

@@ -28,7 +28,7 @@ static_assert(std::ranges::all_of(kRegolePerTipo, completa));
 Esito prezziOlive(const StatoScelte& stato, Ingressi in) {
   const Regola* regola = olive::regolaDi(stato.primascelta);
   if (regola == nullptr) return Esito::rifiuto(olive::kErroreDiSelezione);
-  return valuta(*regola, in, Svuota::campoFallito);
+  return valuta(*regola, in);
 }
 
 }  // namespace sp::pricing

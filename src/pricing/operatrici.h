@@ -74,7 +74,7 @@ constexpr Esito valuta(const RegolaATratti& r, Ingressi in) {
 // A failed check empties the field whose value failed.
 constexpr Esito valuta(const RegolaOperatrice& r, Ingressi in) {
   if (const auto* tratti = std::get_if<RegolaATratti>(&r)) return valuta(*tratti, in);
-  return valuta(std::get<Regola>(r), in, Svuota::campoFallito);
+  return pricing::valuta(std::get<Regola>(r), in);
 }
 
 // The tables. Each row: the sub-type's menu title as a comment, then its

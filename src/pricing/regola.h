@@ -112,16 +112,11 @@ constexpr Regola regola(Controllo primo, Controllo secondo, Formula prezzo) {
   return {{primo, secondo}, 2, prezzo};
 }
 
-// Which field a failed check empties: the one whose value failed, or always
-// txtprima (as the telehandler and the wood chippers do).
-enum class Svuota { campoFallito, sempreTxtprima };
-
-constexpr Esito valuta(const Regola& r, Ingressi in, Svuota svuota) {
+// A failed check empties the field whose value failed.
+constexpr Esito valuta(const Regola& r, Ingressi in) {
   for (std::size_t i = 0; i < r.numeroControlli; ++i) {
     const Controllo& c = r.controlli[i];
-    if (!c.passa(in))
-      return Esito::rifiuto(c.messaggio,
-                            svuota == Svuota::campoFallito ? c.campo : Campo::txtprima);
+    if (!c.passa(in)) return Esito::rifiuto(c.messaggio, c.campo);
   }
   return Esito::listino(r.prezzo.valuta(in));
 }

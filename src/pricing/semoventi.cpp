@@ -33,7 +33,7 @@ Esito prezziSemoventi(const StatoScelte& stato, Ingressi in) {
   if (trovata == nullptr) return Esito::rifiuto("Valore Errato");
   if (const auto* gruppo = std::get_if<macchineSemoventi::Gruppo>(&trovata->regole))
     return macchineSemoventi::valuta(*gruppo, stato, in);
-  return valuta(std::get<Regola>(trovata->regole), in, Svuota::sempreTxtprima);
+  return valuta(std::get<Regola>(trovata->regole), in);
 }
 
 }  // namespace sp::pricing

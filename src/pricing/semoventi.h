@@ -12,7 +12,7 @@
 //
 // Several flags can be true at once, so the order of rows and checks is part
 // of each group. A NaN passes no range and makes no check apply: it ends in
-// the final outcome. Every rejection empties txtprima.
+// the final outcome. A rejection empties the field whose value failed.
 #pragma once
 
 #include <array>
@@ -200,7 +200,7 @@ inline constexpr Gruppo kTrattoriCingolati = gruppo(
     },
     Esito::avvisoSenzaMessaggio());
 
-// x is checked before y; a rejection of either empties txtprima.
+// x is checked before y; a rejection empties the field that failed.
 inline constexpr Regola kTelescopici =
     regola(suX(48, 177, "Il valore digitato deve esere compreso tra 48 e 177 CV"),
            suY(3400, 15650, "Il valore digitato deve esere compreso tra 3400 e 15650 kg"),

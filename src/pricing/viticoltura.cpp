@@ -26,11 +26,12 @@ static_assert(std::ranges::all_of(kTabellePerTipo, [](Tabella tabella) {
 }  // namespace
 }  // namespace viticoltura
 
-// A pair without a row reads nothing and shows the price 0 without an alert.
+// A pair without a row is a selection failure, said as the operating and the
+// forestry machines say it: a price of 0 is never shown as if it were one.
 Esito prezziViticoltura(const StatoScelte& stato, Ingressi in) {
   const Regola* regola = viticoltura::regolaDi(stato.primascelta, stato.secondascelta);
-  if (regola == nullptr) return Esito::niente();
-  return valuta(*regola, in, Svuota::campoFallito);
+  if (regola == nullptr) return Esito::avviso("Errore di selezione");
+  return valuta(*regola, in);
 }
 
 }  // namespace sp::pricing

@@ -3,7 +3,7 @@
 // sub-type menu.
 //
 //   (primascelta, secondascelta) → table row → range check of x → price
-//                                → no row: nothing applied, price 0
+//                                → no row: the alert "Errore di selezione"
 //
 // Every row checks the mass in kg typed in txtprima and prices it by a linear
 // formula or a fixed amount. Bounds, messages and formulas are plain data, so

@@ -1,6 +1,7 @@
 // Bad texts typed into a real rule and calculated: each reads as the read
 // step says and ends in a price or in the rule's alert, never in anything
-// else. The rule is "Macchine forestali" / "Motoseghe professionali", 1 to
+// else; a text that only begins with a number is refused, never priced as
+// its prefix. The rule is "Macchine forestali" / "Motoseghe professionali", 1 to
 // 6,4 kW.
 #include <gtest/gtest.h>
 
@@ -49,8 +50,12 @@ class TestiCattivi : public ::testing::TestWithParam<Caso> {};
 TEST_P(TestiCattivi, EndInAPriceOrTheRulesAlert) {
   const Caso& c = GetParam();
   const double letto = ui::leggiNumero(c.testo);
-  EXPECT_EQ(letto, c.letto);
-  EXPECT_EQ(std::signbit(letto), std::signbit(c.letto));
+  if (std::isnan(c.letto)) {
+    EXPECT_TRUE(std::isnan(letto)) << letto;
+  } else {
+    EXPECT_EQ(letto, c.letto);
+    EXPECT_EQ(std::signbit(letto), std::signbit(c.letto));
+  }
 
   Motosega motosega(c.testo);
   const FinestraModello& f = motosega.app.finestra;
@@ -72,6 +77,7 @@ TEST_P(TestiCattivi, EndInAPriceOrTheRulesAlert) {
 }
 
 const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
 const std::string kMegabyte = "1," + std::string(1 << 20, '5');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,18 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"empty", "", 0, {}}, Caso{"blanks_only", "   \t ", 0, {}}, Caso{"nan", "nan", 0, {}},
         Caso{"inf", "inf", 0, {}}, Caso{"negative_zero", "-0", -0.0, {}},
         Caso{"sign_alone", "+", 0, {}}, Caso{"negative_in_range_magnitude", "-3", -3, {}},
-        Caso{"exponent_is_not_read", "1e999", 1, "1"},
+        Caso{"exponent_is_not_a_number", "1e999", nan, {}},
         Caso{"four_hundred_digits", std::string(400, '9'), inf, {}},
-        Caso{"grouping_dot_reads_as_decimal", "1.500", 1.5, "1,5"},
+        Caso{"grouping_dot_groups_thousands", "1.500", 1500, {}},
+        Caso{"decimal_point", "1.5", 1.5, "1,5"},
         Caso{"unit_after_the_number", "6,4 kW", 6.4, "6,4"},
-        Caso{"two_separators", "12,5,3", 12.5, {}},
-        Caso{"two_separators_in_range", "2,5,3", 2.5, "2,5"},
+        Caso{"unit_without_blank", "5kW", 5, "5"}, Caso{"blank_inside", "1 000", nan, {}},
+        Caso{"two_separators", "12,5,3", nan, {}},
+        Caso{"two_separators_in_range", "2,5,3", nan, {}},
         Caso{"arabic_indic_digit", "\xd9\xa3", 0, {}},
         Caso{"devanagari_digit", "\xe0\xa5\xab", 0, {}},
         Caso{"fullwidth_digit", "\xef\xbc\x93", 0, {}},
-        Caso{"ascii_then_other_script", "3\xd9\xa3", 3, "3"},
-        Caso{"invalid_utf8_only", "\xff\xfe", 0, {}}, Caso{"invalid_utf8_after", "5\xff", 5, "5"},
-        Caso{"nul_after_the_number", "3\0 9"s, 3, "3"},
+        Caso{"ascii_then_other_script", "3\xd9\xa3", nan, {}},
+        Caso{"invalid_utf8_only", "\xff\xfe", 0, {}}, Caso{"invalid_utf8_after", "5\xff", nan, {}},
+        Caso{"nul_after_the_number", "3\0 9"s, nan, {}},
         Caso{"nul_first",
              "\0"
              "3"s,

@@ -173,7 +173,9 @@ Giornale insieme(std::initializer_list<Giornale> parti) {
 const std::string kCorta = "prnquotaro.setStringValue(Prezzo di riferimento € 0,0)";
 const std::string kLunga =
     "prnquotaro.setStringValue(Prezzo di riferimento con scontistica applicata € 0,0)";
-const Giornale kNascondiSecondo{"lblseconda.setHidden(1)", "txtseconda.setHidden(1)"};
+// A hidden second field is emptied at once.
+const Giornale kNascondiSecondo{"lblseconda.setHidden(1)", "txtseconda.setHidden(1)",
+                                "txtseconda.setStringValue()"};
 
 // cmdscelta up to and including the result line.
 Giornale inizioScelta() {
@@ -197,10 +199,11 @@ Giornale inizioPrimascelta() {
 
 // cmdsecondascelta up to and including the first caption.
 Giornale inizioSecondascelta() {
-  return insieme({suOgniOpzione("setState(0)"),
-                  suOgniOpzione("setEnabled(0)"),
-                  kNascondiSecondo,
-                  {"popsecondascelta.indexOfSelectedItem", "lblprima.setStringValue(Potenza CV)"}});
+  return insieme(
+      {suOgniOpzione("setState(0)"),
+       suOgniOpzione("setEnabled(0)"),
+       kNascondiSecondo,
+       {"popsecondascelta.indexOfSelectedItem", kCorta, "lblprima.setStringValue(Potenza CV)"}});
 }
 
 struct CasoOrdine {
@@ -315,80 +318,81 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Opzioni, Ordine,
     ::testing::Values(
-        CasoOrdine{
-            "standard_convenzionali",
-            0,
-            0,
-            0,
-            clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
-            {"RadioStandard.tag", "radiocabina.setEnabled(1)", "radionocabina.setEnabled(1)"}},
-        CasoOrdine{
-            "powershift_convenzionali",
-            0,
-            0,
-            0,
-            clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioPowershift),
-            {"RadioPowershift.tag", "radiocabina.setEnabled(0)", "radionocabina.setEnabled(0)"}},
-        CasoOrdine{"cvt_specializzati",
+        CasoOrdine{"standard_convenzionali",
                    0,
                    0,
-                   1,
-                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioCVT),
-                   {"RadioCVT.tag", "radiocabina.setState(0)", "radionocabina.setState(0)"}},
+                   0,
+                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
+                   {kCorta, "RadioStandard.tag", "radiocabina.setEnabled(1)",
+                    "radionocabina.setEnabled(1)"}},
+        CasoOrdine{"powershift_convenzionali",
+                   0,
+                   0,
+                   0,
+                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioPowershift),
+                   {kCorta, "RadioPowershift.tag", "radiocabina.setEnabled(0)",
+                    "radionocabina.setEnabled(0)"}},
+        CasoOrdine{
+            "cvt_specializzati",
+            0,
+            0,
+            1,
+            clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioCVT),
+            {kCorta, "RadioCVT.tag", "radiocabina.setState(0)", "radionocabina.setState(0)"}},
         CasoOrdine{"standard_isodiametrici",
                    0,
                    0,
                    2,
                    clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
-                   {"RadioStandard.tag"}},
+                   {kCorta, "RadioStandard.tag"}},
         CasoOrdine{"cabina_specializzati",
                    0,
                    0,
                    1,
                    clic(cmdsceltapostoguida, &FinestraRegistrata::radiocabina),
-                   {"radiocabina.tag", "RadioCVT.setState(0)"}},
+                   {kCorta, "radiocabina.tag", "RadioCVT.setState(0)"}},
         CasoOrdine{"cabina_convenzionali",
                    0,
                    0,
                    0,
                    clic(cmdsceltapostoguida, &FinestraRegistrata::radionocabina),
-                   {"radionocabina.tag"}},
+                   {kCorta, "radionocabina.tag"}},
         CasoOrdine{"reversibile_dal_controllo",
                    0,
                    0,
                    2,
                    clic(cmbsceltarevesibile, &FinestraRegistrata::radiogomma),
-                   {"CBReversibile.state"}},
+                   {kCorta, "CBReversibile.state"}},
         CasoOrdine{"acciaio",
                    0,
                    0,
                    3,
                    clic(cmdsceltacingolatura, &FinestraRegistrata::radioacciaio),
-                   {"radioacciaio.tag"}},
+                   {kCorta, "radioacciaio.tag"}},
         CasoOrdine{"autolivellante",
                    0,
                    2,
                    0,
                    clic(cmdsceltamietitrebbia, &FinestraRegistrata::radioautolivellante),
-                   {"radioautolivellante.tag", "lblprima.setStringValue(Peso CV)"}},
+                   {kCorta, "radioautolivellante.tag", "lblprima.setStringValue(Peso CV)"}},
         CasoOrdine{"girasole",
                    0,
                    2,
                    1,
                    clic(cmdsceltatestata, &FinestraRegistrata::radiogirasole),
-                   {"radiogirasole.tag", "lblprima.setStringValue(Peso kg)"}},
+                   {kCorta, "radiogirasole.tag", "lblprima.setStringValue(Peso kg)"}},
         CasoOrdine{"mietitrebbia_tag_2",
                    0,
                    2,
                    0,
                    clic(cmdsceltamietitrebbia, &FinestraRegistrata::radiogirasole),
-                   {"radiogirasole.tag"}},
+                   {kCorta, "radiogirasole.tag"}},
         CasoOrdine{"semoventi",
                    0,
                    3,
                    0,
                    clic(cmdvendemmiatrici, &FinestraRegistrata::radiosemoventi),
-                   {"radiosemoventi.tag", "lblprima.setStringValue(Potenza CV)"}}),
+                   {kCorta, "radiosemoventi.tag", "lblprima.setStringValue(Potenza CV)"}}),
     test::PerNome{});
 
 }  // namespace

@@ -63,14 +63,14 @@ class Selezione : public ::testing::Test {
     EXPECT_TRUE(f.txtseconda.hidden());
   }
 
-  // What no menu handler writes.
+  // What no menu handler writes; the second field, hidden, is emptied.
   void attendiNonToccati() {
     EXPECT_EQ(app.stato.tagtrasmissione, 0);
     EXPECT_EQ(app.stato.tagpostoguida, 0);
     EXPECT_EQ(app.stato.tagtestata, 2);
     EXPECT_EQ(app.stato.prezzo, 42);
     EXPECT_EQ(app.stato.prezzostampa, "42");
-    EXPECT_EQ(f.txtseconda.text(), "7");
+    EXPECT_EQ(f.txtseconda.text(), "");
   }
 
   AppModello app;
@@ -106,8 +106,8 @@ TEST_P(SceltaCategoria, FillsTheTypeMenuAndClearsEverythingBelow) {
   EXPECT_EQ(f.txtprima.text(), "");
   EXPECT_EQ(f.prnquotaro.text(), kCorta);
   EXPECT_EQ(f.lblprima.text(), "Didascalia di prima");
-  // The stored indices name what the two menus now show.
-  EXPECT_EQ(app.stato.primascelta, 0);
+  // The machine type shown is not chosen until the user picks it.
+  EXPECT_EQ(app.stato.primascelta, -1);
   EXPECT_EQ(app.stato.secondascelta, -1);
   attendiNonToccati();
 }
@@ -137,7 +137,7 @@ TEST_F(Selezione, ChoosingTheCategoryShownRefillsTheSameList) {
   ASSERT_TRUE(f.popscelta.choose(0));
   EXPECT_EQ(f.popprimascelta.items().size(), 5U);  // replaced, not appended
   EXPECT_EQ(f.popprimascelta.indexOfSelectedItem(), 0);
-  EXPECT_EQ(app.stato.primascelta, 0);
+  EXPECT_EQ(app.stato.primascelta, -1);
   EXPECT_EQ(f.txtprima.text(), "");
 }
 
@@ -203,7 +203,7 @@ TEST_P(SceltaTipoConSottotipi, FillsTheSubTypeMenuAndShowsItsFirstEntry) {
   EXPECT_EQ(f.popsecondascelta.items().back(), c.ultimo);
   EXPECT_EQ(f.popsecondascelta.indexOfSelectedItem(), 0);
   EXPECT_TRUE(f.popsecondascelta.enabled());
-  EXPECT_EQ(app.stato.secondascelta, 0);  // the entry the menu shows
+  EXPECT_EQ(app.stato.secondascelta, -1);  // shown, not chosen
   attendiOpzioniChiuse();
   EXPECT_EQ(f.txtprima.text(), "");
   EXPECT_EQ(f.prnquotaro.text(), kCorta);
@@ -409,9 +409,9 @@ TEST_P(SceltaSottotipo, CaptionsAndEnablesWhatTheSubTypeReads) {
   EXPECT_EQ(abilitate(f), c.abilitate);
   EXPECT_EQ(scelte(f), Nomi{});  // enabled, not chosen
   EXPECT_EQ(flagVeri(app.stato), Nomi{});
-  // The typed value, the result line and the indices above stay.
+  // The typed value and the indices above stay; a price shown goes.
   EXPECT_EQ(f.txtprima.text(), "55");
-  EXPECT_EQ(f.prnquotaro.text(), "riga di prima");
+  EXPECT_EQ(f.prnquotaro.text(), kCorta);
   EXPECT_EQ(app.stato.scelta, c.scelta);
   EXPECT_EQ(app.stato.primascelta, c.tipo);
   EXPECT_EQ(app.stato.tagcingolatura, 1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/finestra_modello.h"
@@ -33,7 +34,7 @@ class Sequenze : public ::testing::Test {
   FinestraModello& f = app.finestra;
 };
 
-TEST_F(Sequenze, ANewCategoryIsPricedAsTheTypeItShows) {
+TEST_F(Sequenze, ANewCategoryPricesNoTypeUntilOneIsPicked) {
   ASSERT_TRUE(scegliPercorso(f, 3, 2));  // Decespugliatori e trincia forestali
   ASSERT_TRUE(f.txtprima.type("30"));
   calcola();
@@ -42,11 +43,15 @@ TEST_F(Sequenze, ANewCategoryIsPricedAsTheTypeItShows) {
   ASSERT_TRUE(f.popscelta.choose(4));
   calcola();
   EXPECT_EQ(vistoDalCalcolo.scelta, 4);
-  EXPECT_EQ(vistoDalCalcolo.primascelta, 0);
   EXPECT_EQ(f.popprimascelta.items()[0], "Bacchiatrici elettriche al piombo");
   EXPECT_EQ(f.popprimascelta.indexOfSelectedItem(), 0);
+  EXPECT_EQ(vistoDalCalcolo.primascelta, -1);  // shown, not chosen
   EXPECT_EQ(vistoDalCalcolo.secondascelta, -1);
   EXPECT_EQ(f.popsecondascelta.indexOfSelectedItem(), -1);
+
+  ASSERT_TRUE(f.popprimascelta.choose(0));  // the entry already shown
+  calcola();
+  EXPECT_EQ(vistoDalCalcolo.primascelta, 0);
 }
 
 TEST_F(Sequenze, ANewCategoryForgetsTheSubTypeOfTheOldOne) {
@@ -54,16 +59,19 @@ TEST_F(Sequenze, ANewCategoryForgetsTheSubTypeOfTheOldOne) {
   ASSERT_TRUE(f.popscelta.choose(1));
   calcola();
   EXPECT_EQ(vistoDalCalcolo.scelta, 1);
-  EXPECT_EQ(vistoDalCalcolo.primascelta, 0);
+  EXPECT_EQ(vistoDalCalcolo.primascelta, -1);
   EXPECT_EQ(vistoDalCalcolo.secondascelta, -1);
 }
 
-TEST_F(Sequenze, ANewTypeIsPricedAsTheSubTypeItShows) {
+TEST_F(Sequenze, ANewTypePricesNoSubTypeUntilOneIsPicked) {
   ASSERT_TRUE(scegliPercorso(f, 0, 0, 3));  // Trattori cingolati
   ASSERT_TRUE(f.popprimascelta.choose(2));
   EXPECT_EQ(f.popsecondascelta.items()[0], "Mietitrebbiatrici");
   calcola();
   EXPECT_EQ(vistoDalCalcolo.primascelta, 2);
+  EXPECT_EQ(vistoDalCalcolo.secondascelta, -1);
+  ASSERT_TRUE(f.popsecondascelta.choose(0));
+  calcola();
   EXPECT_EQ(vistoDalCalcolo.secondascelta, 0);
 }
 
@@ -96,8 +104,8 @@ TEST_F(Sequenze, TagsOutliveEveryMenuChoice) {
 }
 
 // A user who chooses and clicks at random, with a fixed seed: after every
-// gesture each stored index is the one its menu shows, and each flag is the
-// state of its option control.
+// gesture each stored index is the one its menu shows or -1 (shown, not yet
+// chosen), and each flag is the state of its option control.
 TEST_F(Sequenze, RandomGesturesKeepTheStateEqualToTheWindow) {
   std::mt19937 caso(20240611);
   auto menu = [&](ui::model::ModelPopUp& m) {
@@ -130,8 +138,10 @@ TEST_F(Sequenze, RandomGesturesKeepTheStateEqualToTheWindow) {
     }
     if (gesti.empty()) continue;
     ASSERT_EQ(app.stato.scelta, f.popscelta.indexOfSelectedItem()) << gesti.back();
-    ASSERT_EQ(app.stato.primascelta, f.popprimascelta.indexOfSelectedItem()) << gesti.back();
-    ASSERT_EQ(app.stato.secondascelta, f.popsecondascelta.indexOfSelectedItem()) << gesti.back();
+    for (const auto& [indice, mostrato] : {std::pair{app.stato.primascelta, &f.popprimascelta},
+                                           std::pair{app.stato.secondascelta, &f.popsecondascelta}})
+      ASSERT_TRUE(indice == -1 || indice == mostrato->indexOfSelectedItem())
+          << indice << " after " << gesti.back();
     const auto opzioni = f.opzioni();
     for (std::size_t k = 0; k < opzioni.size(); ++k)
       ASSERT_EQ(app.stato.*kOpzioni[k].membro, opzioni[k]->state() != 0)

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs PROGRAM with SCRIPT on standard input and compares its standard output
 # with EXPECTED; on a difference, prints the first line that differs.
 execute_process(COMMAND ${PROGRAM} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE uscita

@@ -59,13 +59,13 @@ void PrintTo(const DueValori& c, std::ostream* os) {
 
 class Cippatrici : public ::testing::TestWithParam<DueValori> {};
 
-TEST_P(Cippatrici, CheckTheMassThenTheDiameterAndAlwaysEmptyTxtprima) {
+TEST_P(Cippatrici, CheckTheMassThenTheDiameterAndEmptyTheOneThatFailed) {
   const DueValori& c = GetParam();
   EXPECT_TRUE(stessoEsito(esitoPer(kForestali, c.tipo, 0, {c.x, c.y}), c.atteso));
 }
 
 const Esito kMassaFuori = Esito::rifiuto(kKg, Campo::txtprima);
-const Esito kDiametroFuori = Esito::rifiuto(kMm, Campo::txtprima);
+const Esito kDiametroFuori = Esito::rifiuto(kMm, Campo::txtseconda);
 
 INSTANTIATE_TEST_SUITE_P(
     MotoreIndipendente, Cippatrici,
@@ -126,9 +126,9 @@ const std::vector<std::string> kErrore{"Errore di selezione"};
 INSTANTIATE_TEST_SUITE_P(
     Finestra, ForestaliSenzaPrezzo,
     ::testing::Values(
-        // A refused diameter empties the mass, not the diameter.
-        Dopo{"pdp_empty_diameter", 4, 0, "1000", "", {kMm}, "", ""},
-        Dopo{"pdp_diameter_too_large", 4, 0, "1000", "900", {kMm}, "", "900"},
+        // A refused diameter empties the diameter and keeps the valid mass.
+        Dopo{"pdp_empty_diameter", 4, 0, "1000", "", {kMm}, "1000", ""},
+        Dopo{"pdp_diameter_too_large", 4, 0, "1000", "900", {kMm}, "1000", ""},
         Dopo{"motore_mass_too_large", 3, 0, "20000", "200", {kKg}, "", "200"},
         Dopo{"motoseghe_just_above", 1, 0, "6,41", "", {kKw}, "", ""},
         Dopo{"pinze_empty_field", 0, 0, "", "5", {kPinze}, "", "5"},

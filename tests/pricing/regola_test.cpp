@@ -33,18 +33,14 @@ TEST(Controllo, BothBoundsAreInclusiveAndNaNFails) {
   EXPECT_FALSE(c.passa({std::numeric_limits<double>::infinity(), 0}));
 }
 
-TEST(Regola, StopsAtTheFirstFailingCheckAndEmptiesAsTold) {
+TEST(Regola, StopsAtTheFirstFailingCheckAndEmptiesTheFieldThatFailed) {
   constexpr Regola r =
       regola(suY(1, 8, "ugelli"), suX(300, 3200, "dmcubi"), X(7.4838) + K(15881) + Y(6040.11));
   static_assert(limitiOrdinati(r));
-  EXPECT_EQ(valuta(r, {5000, 0}, Svuota::campoFallito),
-            Esito::rifiuto("ugelli", Campo::txtseconda));
-  EXPECT_EQ(valuta(r, {5000, 0}, Svuota::sempreTxtprima),
-            Esito::rifiuto("ugelli", Campo::txtprima));
-  EXPECT_EQ(valuta(r, {200, 4}, Svuota::campoFallito), Esito::rifiuto("dmcubi", Campo::txtprima));
-  EXPECT_EQ(valuta(r, {1000, 4}, Svuota::campoFallito),
-            Esito::listino(7.4838 * 1000 + 15881 + 6040.11 * 4));
-  EXPECT_EQ(valuta(regola(K(113240)), {}, Svuota::campoFallito), Esito::listino(113240));
+  EXPECT_EQ(valuta(r, {5000, 0}), Esito::rifiuto("ugelli", Campo::txtseconda));
+  EXPECT_EQ(valuta(r, {200, 4}), Esito::rifiuto("dmcubi", Campo::txtprima));
+  EXPECT_EQ(valuta(r, {1000, 4}), Esito::listino(7.4838 * 1000 + 15881 + 6040.11 * 4));
+  EXPECT_EQ(valuta(regola(K(113240)), {}), Esito::listino(113240));
 }
 
 TEST(VoceDi, FindsOnlyIndicesInsideTheTable) {

@@ -25,6 +25,7 @@ struct Atteso {
   Esito::Tipo tipo = Esito::Tipo::prezzo;
   double listino = 0;  // before the discount
   std::string messaggio;
+  Campo svuota = Campo::txtprima;  // the field a rejection empties
 };
 
 Atteso prezzo(double listino) {
@@ -32,6 +33,10 @@ Atteso prezzo(double listino) {
 }
 Atteso rifiuto(std::string messaggio) {
   return {Esito::Tipo::rifiuto, 0, std::move(messaggio)};
+}
+// A rejection of the second value, which empties txtseconda.
+Atteso rifiutoSeconda(std::string messaggio) {
+  return {Esito::Tipo::rifiuto, 0, std::move(messaggio), Campo::txtseconda};
 }
 // The usual range message, from "tra" on.
 Atteso fuori(const std::string& tra) {
@@ -90,7 +95,9 @@ TEST_P(Semoventi, PricesOrAnswersAsTheGroupSays) {
   app.finestra.calcola.click();
 
   const auto& mostrati = app.finestra.alerts.mostrati;
-  EXPECT_EQ(app.finestra.txtseconda.text(), caso.y);
+  const bool svuotato = caso.atteso.tipo == Esito::Tipo::rifiuto;
+  const bool svuotaSeconda = svuotato && caso.atteso.svuota == Campo::txtseconda;
+  EXPECT_EQ(app.finestra.txtseconda.text(), svuotaSeconda ? "" : caso.y);
   if (caso.atteso.tipo == Esito::Tipo::prezzo) {
     EXPECT_TRUE(mostrati.empty()) << mostrati.front().informativeText;
     EXPECT_EQ(app.stato.prezzo, caso.atteso.listino * 0.8);
@@ -104,8 +111,7 @@ TEST_P(Semoventi, PricesOrAnswersAsTheGroupSays) {
   EXPECT_EQ(app.stato.prezzo, 0);
   EXPECT_EQ(app.stato.prezzostampa, "0");
   EXPECT_EQ(app.finestra.prnquotaro.text(), kLunga + "0");
-  const bool svuotato = caso.atteso.tipo == Esito::Tipo::rifiuto;
-  EXPECT_EQ(app.finestra.txtprima.text(), svuotato ? "" : caso.x);
+  EXPECT_EQ(app.finestra.txtprima.text(), svuotato && !svuotaSeconda ? "" : caso.x);
 }
 
 std::string nomeDelCaso(const ::testing::TestParamInfo<Caso>& info) {
@@ -298,12 +304,13 @@ const Caso kAltreSemoventi[] = {
      rifiuto("Il valore digitato deve esere compreso tra 48 e 177 CV")},
     {"telescopici_200cv_empty_mass_power_checked_first", 1, 0, "", "200", "",
      rifiuto("Il valore digitato deve esere compreso tra 48 e 177 CV")},
+    // A refused mass empties the mass and keeps the valid power.
     {"telescopici_100cv_empty_mass", 1, 0, "", "100", "",
-     rifiuto("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
-    {"telescopici_3399kg_below_keeps_mass_field", 1, 0, "", "100", "3399",
-     rifiuto("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
+     rifiutoSeconda("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
+    {"telescopici_3399kg_below_keeps_power_field", 1, 0, "", "100", "3399",
+     rifiutoSeconda("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
     {"telescopici_15651kg_above", 1, 0, "", "100", "15651",
-     rifiuto("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
+     rifiutoSeconda("Il valore digitato deve esere compreso tra 3400 e 15650 kg")},
 
     // "Mietitrebbiatrici"
     {"mietitrebbiatrici_fissa_158cv_lower_bound", 2, 0, "fissa", "158", "",
@@ -461,7 +468,8 @@ TEST(SemoventiNaN, EndsInTheFinalOutcomeOfAGroupButFailsAPlainRule) {
   EXPECT_EQ(prezziSemoventi(stato, {nan, 5000}),
             Esito::rifiuto("Il valore digitato deve esere compreso tra 48 e 177 CV"));
   EXPECT_EQ(prezziSemoventi(stato, {100, nan}),
-            Esito::rifiuto("Il valore digitato deve esere compreso tra 3400 e 15650 kg"));
+            Esito::rifiuto("Il valore digitato deve esere compreso tra 3400 e 15650 kg",
+                           Campo::txtseconda));
 
   stato.primascelta = 4;
   EXPECT_EQ(prezziSemoventi(stato, {nan, 0}),

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  15.151 * 1 + 6001.9, 15.151 * 1000 + 6001.9}),
     nomeDelCaso<Intervallo>);
 
-// A pair that names no row: nothing is read, nothing is refused.
+// A pair that names no row: nothing is read; the selection failure is said,
+// never shown as a price of 0.
 struct SenzaRegola {
   std::string nome;
   std::int64_t tipo = 0;
@@ -102,10 +103,11 @@ void PrintTo(const SenzaRegola& c, std::ostream* os) {
 
 class ViticolturaSenzaRegola : public ::testing::TestWithParam<SenzaRegola> {};
 
-TEST_P(ViticolturaSenzaRegola, AppliesNothingWhateverIsTyped) {
+TEST_P(ViticolturaSenzaRegola, AlertsTheSelectionErrorWhateverIsTyped) {
   const SenzaRegola& c = GetParam();
   for (const double x : {0.0, 50.0, std::nan("")})
-    EXPECT_TRUE(stessoEsito(esitoPer(kViticoltura, c.tipo, c.sottotipo, {x, 0}), Esito::niente()))
+    EXPECT_TRUE(stessoEsito(esitoPer(kViticoltura, c.tipo, c.sottotipo, {x, 0}),
+                            Esito::avviso("Errore di selezione")))
         << x;
 }
 
@@ -145,6 +147,7 @@ TEST_P(ViticolturaSenzaPrezzo, ShowsThePriceZero) {
   verificaSenzaPrezzo(kViticoltura, GetParam());
 }
 
+const std::vector<std::string> kErrore{"Errore di selezione"};
 const std::vector<std::string> kDa1A100{"Il valore digitato deve essere compreso tra 1 e 100 kg"};
 const std::vector<std::string> kDa125A450{
     "Il valore digitato deve essere compreso tra 125 e 450 kg"};
@@ -158,9 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         Dopo{"elettroidraulico_empty_field", 0, 0, "", "7", kDa125A450, "", "7"},
         Dopo{"elettroidraulico_not_a_number", 0, 0, "abc", "7", kDa125A450, "", "7"},
         Dopo{"stralciatrici_101kg", 1, 1, "101", "", kDa1A100, "", ""},
-        // A pair without a row: no alert, nothing emptied.
-        Dopo{"subtype_6_left_under_pre_potatrici", 1, 6, "50", "7", {}, "50", "7"},
-        Dopo{"machine_type_without_list", kSenzaLista, 0, "50", "", {}, "50", ""}),
+        // A pair without a row: the alert, nothing emptied.
+        Dopo{"subtype_6_left_under_pre_potatrici", 1, 6, "50", "7", kErrore, "50", "7"},
+        Dopo{"subtype_not_chosen", 0, -1, "50", "", kErrore, "50", ""},
+        Dopo{"machine_type_without_list", kSenzaLista, 0, "50", "", kErrore, "50", ""}),
     nomeDelCaso<Dopo>);
 
 }  // namespace

@@ -17,44 +17,68 @@ struct Caso {
 
 class LetturaTest : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(LetturaTest, ReadsTheLongestNumericPrefix) {
+TEST_P(LetturaTest, ReadsANumberAsAnItalianWritesIt) {
   const Caso& c = GetParam();
   const double letto = leggiNumero(c.testo);
+  if (std::isnan(c.atteso)) {
+    EXPECT_TRUE(std::isnan(letto)) << "text: \"" << c.testo << "\" read " << letto;
+    return;
+  }
   EXPECT_EQ(letto, c.atteso) << "text: \"" << c.testo << "\"";
   EXPECT_EQ(std::signbit(letto), std::signbit(c.atteso)) << "text: \"" << c.testo << "\"";
 }
 
 const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaTest,
     ::testing::Values(
-        Caso{"empty", "", 0}, Caso{"blanks_only", "   ", 0}, Caso{"integer", "100", 100},
-        Caso{"decimal_point", "3.7", 3.7}, Caso{"decimal_comma", "3,7", 3.7},
-        Caso{"negative_comma", "-3,25", -3.25}, Caso{"plus_sign", "+5", 5},
-        Caso{"trailing_separator", "5.", 5}, Caso{"leading_separator", ",5", 0.5},
-        Caso{"sign_alone", "-", 0}, Caso{"separator_alone", ",", 0},
-        Caso{"sign_and_separator", "-.", 0}, Caso{"no_exponent", "1e3", 1},
-        Caso{"unit_after", "6,4 kW", 6.4}, Caso{"grouping_dot_is_decimal", "1.500", 1.5},
-        Caso{"second_separator_ends", "12,5,3", 12.5},
-        Caso{"leading_ascii_space", " \t\n\v\f\r42", 42},
-        Caso{"non_ascii_blank_stops",
+        // No number at the start: 0.
+        Caso{"empty", "", 0}, Caso{"blanks_only", "   ", 0}, Caso{"sign_alone", "-", 0},
+        Caso{"separator_alone", ",", 0}, Caso{"sign_and_separator", "-.", 0},
+        Caso{"text_first", "abc12", 0}, Caso{"nan_is_text", "nan", 0},
+        Caso{"inf_is_text", "inf", 0}, Caso{"blank_after_sign", "- 5", 0},
+        Caso{"double_sign", "--5", 0},
+        Caso{"non_ascii_blank_first",
              "\xc2\xa0"
              "42",
              0},
-        Caso{"text_first", "abc12", 0}, Caso{"nan_is_text", "nan", 0},
-        Caso{"inf_is_text", "inf", 0}, Caso{"negative_zero", "-0", -0.0},
-        Caso{"blank_after_sign", "- 5", 0}, Caso{"double_sign", "--5", 0},
-        Caso{"nearest_double", "0.1", 0.1}, Caso{"huge_is_infinite", std::string(400, '9'), inf},
-        Caso{"huge_negative", "-" + std::string(400, '9'), -inf},
-        Caso{"tiny_is_zero", "0," + std::string(400, '0') + "1", 0},
-        Caso{"tiny_negative_is_negative_zero", "-0." + std::string(400, '0') + "1", -0.0},
-        Caso{"nul_ends_number",
+        Caso{"arabic_indic_digits", "\xd9\xa3", 0},
+        // Plain numbers, with a comma or a point.
+        Caso{"integer", "100", 100}, Caso{"decimal_point", "3.7", 3.7},
+        Caso{"decimal_comma", "6,4", 6.4}, Caso{"negative_comma", "-3,25", -3.25},
+        Caso{"plus_sign", "+5", 5}, Caso{"trailing_comma", "5,", 5},
+        Caso{"trailing_point", "5.", 5}, Caso{"leading_separator", ",5", 0.5},
+        Caso{"leading_zero_point", "0.750", 0.75}, Caso{"two_decimals_point", "1.20", 1.2},
+        Caso{"four_digits_after_point", "1.2000", 1.2},
+        Caso{"four_digits_before_point", "1234.567", 1234.567},
+        Caso{"leading_ascii_space", " \t\n\v\f\r42", 42}, Caso{"negative_zero", "-0", -0.0},
+        Caso{"nearest_double", "0.1", 0.1},
+        // Grouped by thousands.
+        Caso{"grouped_thousands", "1.200", 1200},
+        Caso{"grouped_with_decimals", "12.500,75", 12500.75},
+        Caso{"grouped_millions", "1.200.500", 1200500}, Caso{"grouped_negative", "-1.200", -1200},
+        Caso{"grouped_with_unit", "1.200 kg", 1200}, Caso{"grouped_trailing_comma", "1.200,", 1200},
+        // A unit after the number.
+        Caso{"unit_after", "6,4 kW", 6.4}, Caso{"unit_without_blank", "100CV", 100},
+        Caso{"unit_and_blanks", "  1200 kg  ", 1200}, Caso{"trailing_newline", "100\n", 100},
+        // A number followed by anything else is not a number.
+        Caso{"blank_between_groups", "1 200", nan}, Caso{"apostrophe_groups", "1'200", nan},
+        Caso{"exponent", "1e3", nan}, Caso{"group_then_point", "1.200.5", nan},
+        Caso{"two_commas", "12,5,3", nan}, Caso{"english_grouping", "1,200.50", nan},
+        Caso{"two_words", "1200 kg x", nan}, Caso{"euro_after", "100 \xe2\x82\xac", nan},
+        Caso{"hex", "0x1A", nan}, Caso{"sign_after", "5-", nan},
+        Caso{"nul_inside",
              std::string("12\0"
                          "34",
                          5),
-             12},
-        Caso{"arabic_indic_digits", "\xd9\xa3", 0}),
+             nan},
+        // Magnitudes beyond a double.
+        Caso{"huge_is_infinite", std::string(400, '9'), inf},
+        Caso{"huge_negative", "-" + std::string(400, '9'), -inf},
+        Caso{"tiny_is_zero", "0," + std::string(400, '0') + "1", 0},
+        Caso{"tiny_negative_is_negative_zero", "-0." + std::string(400, '0') + "1", -0.0}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST(Lettura, LongMantissaRoundsToTheNearestDouble) {
