@@ -93,25 +93,52 @@ inline constexpr std::array<DidascalieSottotipi, 5> kDidascalieViticoltura{{
 }};
 inline constexpr Didascalie kDidascalieViticolturaFuoriElenco{"Peso  kg", ""};
 
-// The option controls that a sub-type enables, in the order they are enabled.
-using Controllo = ui::Button* ui::Outlets::*;
+// An option control by its position in the outlet order (ui::kOutletOpzioni).
+enum class Opzione : std::size_t {
+  RadioStandard,
+  RadioCVT,
+  RadioPowershift,
+  radiocabina,
+  radionocabina,
+  CBReversibile,
+  radiogomma,
+  radioacciaio,
+  radiofissa,
+  radioautolivellante,
+  radiomais,
+  radiofrumento,
+  radiogirasole,
+  radiosemoventi,
+  radiotrainate,
+};
 
-struct Controlli {
-  std::array<Controllo, 5> elenco{};
+constexpr std::size_t indice(Opzione o) {
+  return static_cast<std::size_t>(o);
+}
+static_assert(indice(Opzione::radiotrainate) + 1 == ui::kOutletOpzioni.size());
+
+// The option controls that a sub-type enables, in the order they are enabled.
+struct OpzioniAbilitate {
+  std::array<Opzione, 5> elenco{};
   std::size_t quanti = 0;
 
-  constexpr Controlli() = default;
-  template <typename... Altri>
-  constexpr Controlli(Controllo primo, Altri... altri)
-      : elenco{primo, altri...}, quanti(1 + sizeof...(Altri)) {}
+  constexpr OpzioniAbilitate() = default;
+  template <typename... Altre>
+  constexpr OpzioniAbilitate(Opzione prima, Altre... altre)
+      : elenco{prima, altre...}, quanti(1 + sizeof...(Altre)) {}
 
-  constexpr std::span<const Controllo> voci() const { return {elenco.data(), quanti}; }
+  constexpr std::span<const Opzione> voci() const { return {elenco.data(), quanti}; }
+  constexpr bool contiene(Opzione o) const {
+    for (const Opzione v : voci())
+      if (v == o) return true;
+    return false;
+  }
 };
 
 struct SottotipoSemovente {
   std::int64_t tipo;
   std::int64_t sottotipo;
-  Controlli abilita;
+  OpzioniAbilitate abilita;
   std::string_view lblseconda;  // empty: no second value
 };
 
@@ -120,27 +147,27 @@ inline constexpr std::array<SottotipoSemovente, 9> kSottotipiSemoventiFinestra{{
     // Trattori convenzionali
     {0,
      0,
-     {&ui::Outlets::RadioStandard, &ui::Outlets::RadioCVT, &ui::Outlets::RadioPowershift,
-      &ui::Outlets::radiocabina, &ui::Outlets::radionocabina},
+     {Opzione::RadioStandard, Opzione::RadioCVT, Opzione::RadioPowershift, Opzione::radiocabina,
+      Opzione::radionocabina},
      ""},
     // Trattori specializzati
-    {0, 1, {&ui::Outlets::radiocabina, &ui::Outlets::radionocabina, &ui::Outlets::RadioCVT}, ""},
+    {0, 1, {Opzione::radiocabina, Opzione::radionocabina, Opzione::RadioCVT}, ""},
     // Trattori isodiametrici
     {0,
      2,
-     {&ui::Outlets::RadioStandard, &ui::Outlets::RadioCVT, &ui::Outlets::CBReversibile,
-      &ui::Outlets::radiocabina, &ui::Outlets::radionocabina},
+     {Opzione::RadioStandard, Opzione::RadioCVT, Opzione::CBReversibile, Opzione::radiocabina,
+      Opzione::radionocabina},
      ""},
     // Trattori cingolati
-    {0, 3, {&ui::Outlets::radiogomma, &ui::Outlets::radioacciaio}, ""},
+    {0, 3, {Opzione::radiogomma, Opzione::radioacciaio}, ""},
     // Telescopici
     {1, 0, {}, "Peso kg"},
     // Mietitrebbiatrici
-    {2, 0, {&ui::Outlets::radiofissa, &ui::Outlets::radioautolivellante}, ""},
+    {2, 0, {Opzione::radiofissa, Opzione::radioautolivellante}, ""},
     // Testate
-    {2, 1, {&ui::Outlets::radiomais, &ui::Outlets::radiofrumento, &ui::Outlets::radiogirasole}, ""},
+    {2, 1, {Opzione::radiomais, Opzione::radiofrumento, Opzione::radiogirasole}, ""},
     // Vendemmiatrici
-    {3, 0, {&ui::Outlets::radiosemoventi, &ui::Outlets::radiotrainate}, ""},
+    {3, 0, {Opzione::radiosemoventi, Opzione::radiotrainate}, ""},
     // Falciatrinciacaricatrici
     {4, 0, {}, ""},
 }};

@@ -22,29 +22,29 @@ struct SceltaOpzione {
   std::string_view lblprima;  // empty: the caption stays as it is
 };
 
-struct GruppoOpzioni {
+struct TagDelGruppo {
   std::int64_t StatoScelte::*campoTag;
   std::array<SceltaOpzione, 3> perTag;  // by tag 0, 1, 2
 };
 
-inline constexpr GruppoOpzioni kTrasmissione{
+inline constexpr TagDelGruppo kTrasmissione{
     &StatoScelte::tagtrasmissione,
     {{{&StatoScelte::standard}, {&StatoScelte::powershift}, {&StatoScelte::cvt}}}};
 // "Trattori isodiametrici" offers no powershift, and its flag is left alone.
-inline constexpr GruppoOpzioni kTrasmissioneSenzaPowershift{
+inline constexpr TagDelGruppo kTrasmissioneSenzaPowershift{
     &StatoScelte::tagtrasmissione, {{{&StatoScelte::standard}, {}, {&StatoScelte::cvt}}}};
-inline constexpr GruppoOpzioni kPostoGuida{
-    &StatoScelte::tagpostoguida, {{{&StatoScelte::cabina}, {&StatoScelte::nocabina}, {}}}};
-inline constexpr GruppoOpzioni kCingolatura{&StatoScelte::tagcingolatura,
-                                            {{{&StatoScelte::gomma}, {&StatoScelte::acciaio}, {}}}};
-inline constexpr GruppoOpzioni kMietitrebbia{
+inline constexpr TagDelGruppo kPostoGuida{&StatoScelte::tagpostoguida,
+                                          {{{&StatoScelte::cabina}, {&StatoScelte::nocabina}, {}}}};
+inline constexpr TagDelGruppo kCingolatura{&StatoScelte::tagcingolatura,
+                                           {{{&StatoScelte::gomma}, {&StatoScelte::acciaio}, {}}}};
+inline constexpr TagDelGruppo kMietitrebbia{
     &StatoScelte::tagmietitrebbia,
     {{{&StatoScelte::fissa, "Potenza CV"}, {&StatoScelte::autolivellante, "Peso CV"}, {}}}};
-inline constexpr GruppoOpzioni kTestata{&StatoScelte::tagtestata,
-                                        {{{&StatoScelte::mais, "Numero file"},
-                                          {&StatoScelte::frumento, "Larghezza m"},
-                                          {&StatoScelte::girasole, "Peso kg"}}}};
-inline constexpr GruppoOpzioni kVendemmiatrici{
+inline constexpr TagDelGruppo kTestata{&StatoScelte::tagtestata,
+                                       {{{&StatoScelte::mais, "Numero file"},
+                                         {&StatoScelte::frumento, "Larghezza m"},
+                                         {&StatoScelte::girasole, "Peso kg"}}}};
+inline constexpr TagDelGruppo kVendemmiatrici{
     &StatoScelte::tagvendemmiatrici,
     {{{&StatoScelte::semoventi, "Potenza CV"}, {&StatoScelte::trainate, "Peso Kg"}, {}}}};
 

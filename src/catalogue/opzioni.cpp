@@ -1,6 +1,7 @@
 #include "catalogue/opzioni.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "catalogue/catalogo.h"
 #include "catalogue/gruppi_opzioni.h"
@@ -9,32 +10,17 @@
 namespace sp::catalogue {
 namespace {
 
-std::int64_t memorizzaTag(const GruppoOpzioni& gruppo, StatoScelte& stato,
-                          const ui::Button& sender) {
-  return stato.*gruppo.campoTag = sender.tag();
-}
-
 // Sets the flag of `tag`, clears the group's other flags and gives the
 // caption; false, with nothing changed, when the group has no flag for it.
-bool applicaTag(const GruppoOpzioni& gruppo, const ui::Outlets& o, StatoScelte& stato,
+bool applicaTag(const TagDelGruppo& gruppo, StatoScelte& stato, EffettoOpzione& effetto,
                 std::int64_t tag) {
   if (!nellElenco(tag, gruppo.perTag.size())) return false;
   const SceltaOpzione& scelta = gruppo.perTag[static_cast<std::size_t>(tag)];
   if (scelta.flag == nullptr) return false;
   for (const SceltaOpzione& altra : gruppo.perTag)
     if (altra.flag != nullptr) stato.*altra.flag = altra.flag == scelta.flag;
-  if (!scelta.lblprima.empty()) o.lblprima->setStringValue(scelta.lblprima);
+  effetto.lblprima = scelta.lblprima;
   return true;
-}
-
-void scegliNelGruppo(const GruppoOpzioni& gruppo, const ui::Outlets& o, StatoScelte& stato,
-                     const ui::Button& sender) {
-  applicaTag(gruppo, o, stato, memorizzaTag(gruppo, stato, sender));
-}
-
-// An option changes the machine priced: the old amount does not stay beside it.
-void azzeraRiga(const ui::Outlets& o) {
-  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
 }
 
 bool trattore(const StatoScelte& stato, std::int64_t sottotipo) {
@@ -46,66 +32,128 @@ constexpr std::int64_t kIsodiametrici = 2;
 constexpr std::int64_t kTagStandard = 0;
 constexpr std::int64_t kTagCVT = 2;
 
-}  // namespace
-
-void cmdsceltatrasmissioni(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  const std::int64_t tag = memorizzaTag(kTrasmissione, stato, sender);
+void trasmissione(StatoScelte& stato, EffettoOpzione& effetto, std::int64_t tag) {
+  stato.tagtrasmissione = tag;
   if (trattore(stato, kIsodiametrici)) {
-    applicaTag(kTrasmissioneSenzaPowershift, o, stato, tag);
+    applicaTag(kTrasmissioneSenzaPowershift, stato, effetto, tag);
     return;
   }
-  if (!applicaTag(kTrasmissione, o, stato, tag)) return;
+  if (!applicaTag(kTrasmissione, stato, effetto, tag)) return;
   if (trattore(stato, kConvenzionali)) {
     // The cab is chosen only with the standard transmission.
-    const bool cabinaSceglibile = tag == kTagStandard;
-    o.radiocabina->setEnabled(cabinaSceglibile);
-    o.radionocabina->setEnabled(cabinaSceglibile);
+    effetto.cabinaAbilitata = tag == kTagStandard;
     return;
   }
   if (tag == kTagCVT) {
-    o.radiocabina->setState(0);
-    o.radionocabina->setState(0);
-    // The flags follow the two buttons just turned off, so the CVT price is
-    // not taken for a cab one.
+    effetto.spegniCabina = true;
+    // The flags follow the two buttons turned off, so the CVT price is not
+    // taken for a cab one.
     stato.cabina = false;
     stato.nocabina = false;
   }
 }
 
-void cmdsceltapostoguida(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  const bool scelto = applicaTag(kPostoGuida, o, stato, memorizzaTag(kPostoGuida, stato, sender));
+void postoGuida(StatoScelte& stato, EffettoOpzione& effetto, std::int64_t tag) {
+  stato.tagpostoguida = tag;
+  const bool scelto = applicaTag(kPostoGuida, stato, effetto, tag);
   if (!scelto || trattore(stato, kConvenzionali) || trattore(stato, kIsodiametrici)) return;
   // Elsewhere a driving position rules out the reversible one and CVT.
   stato.reversibile = false;
-  o.RadioCVT->setState(0);
+  effetto.spegniCVT = true;
   stato.cvt = false;
 }
 
+// The groups whose choice is its tag's flag and caption alone.
+const TagDelGruppo* semplice(GruppoOpzioni gruppo) {
+  switch (gruppo) {
+    case GruppoOpzioni::cingolatura:
+      return &kCingolatura;
+    case GruppoOpzioni::mietitrebbia:
+      return &kMietitrebbia;
+    case GruppoOpzioni::testata:
+      return &kTestata;
+    case GruppoOpzioni::vendemmiatrici:
+      return &kVendemmiatrici;
+    default:
+      return nullptr;
+  }
+}
+
+// An option changes the machine priced: the old amount does not stay beside it.
+void scegli(const ui::Outlets& o, StatoScelte& stato, GruppoOpzioni gruppo,
+            const ui::Button& sender) {
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+  DopoOpzione dopo = sceltaOpzione(stato, gruppo, sender.tag());
+  stato = std::move(dopo.stato);
+  mostraEffetto(o, dopo.effetto);
+}
+
+}  // namespace
+
+DopoOpzione sceltaOpzione(const StatoScelte& stato, GruppoOpzioni gruppo, std::int64_t tag) {
+  DopoOpzione dopo{stato, {}};
+  switch (gruppo) {
+    case GruppoOpzioni::trasmissione:
+      trasmissione(dopo.stato, dopo.effetto, tag);
+      break;
+    case GruppoOpzioni::postoGuida:
+      postoGuida(dopo.stato, dopo.effetto, tag);
+      break;
+    case GruppoOpzioni::reversibile:
+      dopo.stato.reversibile = tag != 0;
+      break;
+    default: {
+      const TagDelGruppo& g = *semplice(gruppo);
+      dopo.stato.*g.campoTag = tag;
+      applicaTag(g, dopo.stato, dopo.effetto, tag);
+      break;
+    }
+  }
+  return dopo;
+}
+
+void mostraEffetto(const ui::Outlets& o, const EffettoOpzione& effetto) {
+  if (!effetto.lblprima.empty()) o.lblprima->setStringValue(effetto.lblprima);
+  if (effetto.cabinaAbilitata) {
+    o.radiocabina->setEnabled(*effetto.cabinaAbilitata);
+    o.radionocabina->setEnabled(*effetto.cabinaAbilitata);
+  }
+  if (effetto.spegniCabina) {
+    o.radiocabina->setState(0);
+    o.radionocabina->setState(0);
+  }
+  if (effetto.spegniCVT) o.RadioCVT->setState(0);
+}
+
+void cmdsceltatrasmissioni(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  scegli(o, stato, GruppoOpzioni::trasmissione, sender);
+}
+
+void cmdsceltapostoguida(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
+  scegli(o, stato, GruppoOpzioni::postoGuida, sender);
+}
+
+// The box has no tag: its state, read from the outlet, is what counts.
 void cmbsceltarevesibile(const ui::Outlets& o, StatoScelte& stato, const ui::Button&) {
-  azzeraRiga(o);
-  stato.reversibile = o.CBReversibile->state() != 0;
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+  stato =
+      sceltaOpzione(stato, GruppoOpzioni::reversibile, o.CBReversibile->state() != 0 ? 1 : 0).stato;
 }
 
 void cmdsceltacingolatura(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  scegliNelGruppo(kCingolatura, o, stato, sender);
+  scegli(o, stato, GruppoOpzioni::cingolatura, sender);
 }
 
 void cmdsceltamietitrebbia(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  scegliNelGruppo(kMietitrebbia, o, stato, sender);
+  scegli(o, stato, GruppoOpzioni::mietitrebbia, sender);
 }
 
 void cmdsceltatestata(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  scegliNelGruppo(kTestata, o, stato, sender);
+  scegli(o, stato, GruppoOpzioni::testata, sender);
 }
 
 void cmdvendemmiatrici(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  azzeraRiga(o);
-  scegliNelGruppo(kVendemmiatrici, o, stato, sender);
+  scegli(o, stato, GruppoOpzioni::vendemmiatrici, sender);
 }
 
 }  // namespace sp::catalogue

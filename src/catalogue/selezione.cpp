@@ -149,8 +149,8 @@ void cmdsecondascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp&
     case 0:
       if (const SottotipoSemovente* s =
               sottotipoSemovente(stato.primascelta, stato.secondascelta)) {
-        for (const Controllo controllo : s->abilita.voci())
-          (o.*controllo)->setEnabled(true);
+        for (const Opzione opzione : s->abilita.voci())
+          (o.*ui::kOutletOpzioni[indice(opzione)].membro)->setEnabled(true);
         if (!s->lblseconda.empty()) mostraSecondoValore(o, s->lblseconda);
       }
       return;

@@ -1,20 +1,15 @@
 #include "pricing/calcolo.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
+#include <utility>
 
-#include "pricing/categorie.h"
 #include "pricing/esito.h"
-#include "ui/number_formatter.h"
+#include "pricing/prezzo.h"
+#include "pricing/selezione.h"
 #include "ui/riga_risultato.h"
 
 namespace sp::pricing {
 namespace {
-
-// Indexed by `scelta`.
-constexpr std::array<Regole, 5> kRegolePerCategoria{
-    prezziSemoventi, prezziOperatrici, prezziViticoltura, prezziForestali, prezziOlive};
 
 ui::TextField& campo(const ui::Outlets& outlets, Campo quale) {
   return quale == Campo::txtprima ? *outlets.txtprima : *outlets.txtseconda;
@@ -23,10 +18,7 @@ ui::TextField& campo(const ui::Outlets& outlets, Campo quale) {
 }  // namespace
 
 Esito regoleDellaCategoria(const StatoScelte& stato, Ingressi in) {
-  // Unsigned, so that a negative index is out of range too.
-  const auto categoria = static_cast<std::uint64_t>(stato.scelta);
-  if (categoria >= kRegolePerCategoria.size()) return Esito::rifiuto("Nessuna valore selezionato");
-  return kRegolePerCategoria[categoria](stato, in);
+  return valuta(regolaDi(stato), stato, in);
 }
 
 void cmdcalcola(const ui::Outlets& outlets, StatoScelte& stato, ui::AlertFactory& alerts) {
@@ -46,10 +38,8 @@ void calcola(const ui::Outlets& outlets, StatoScelte& stato, ui::AlertFactory& a
   const Esito esito = regole(stato, in);
   switch (esito.tipo) {
     case Esito::Tipo::prezzo:
-      stato.prezzo = esito.importo;
       break;
     case Esito::Tipo::rifiuto:
-      stato.prezzo = 0;
       campo(outlets, esito.campo).setStringValue("");
       outlets.prnquotaro->setStringValue(ui::kRigaAzzerata);
       alert->setInformativeText(esito.messaggio);
@@ -66,12 +56,10 @@ void calcola(const ui::Outlets& outlets, StatoScelte& stato, ui::AlertFactory& a
       break;
   }
 
-  // The output step, whatever the outcome.
-  stato.prezzo = stato.prezzo * kSconto;
-  ui::NumberFormatter formato;
-  formato.setNumberStyle(ui::kNumberStyleDecimal);
-  formato.setLocale("it_IT");
-  stato.prezzostampa = formato.stringForObjectValue(stato.prezzo);
+  // The output step, whatever the outcome: the discount, the format, the line.
+  Prezzo prezzo = prezzoDi(esito);
+  stato.prezzo = prezzo.riferimento;
+  stato.prezzostampa = std::move(prezzo.testo);
   outlets.prnquotaro->setStringValue(std::string(ui::kPrefissoPrezzo) + stato.prezzostampa);
 }
 

@@ -1,8 +1,8 @@
-// The calculate command: from the selection and the typed values to the
-// result line, through the category's price rules.
+// The calculate command: what of the calculation belongs to the window.
 //
-//   reset price and result line → dispatch on `scelta` → one outcome →
-//   price, rejection or alert → discount, format, result line
+//   reset price and result line → read the two fields → the rules' outcome →
+//   price, rejection (empty the field, short line, alert) or alert →
+//   the pure price (pricing/prezzo.h): discount and format → result line
 #pragma once
 
 #include "pricing/esito.h"
@@ -11,8 +11,6 @@
 #include "ui/outlets.h"
 
 namespace sp::pricing {
-
-inline constexpr double kSconto = 0.8;
 
 void cmdcalcola(const ui::Outlets& outlets, StatoScelte& stato, ui::AlertFactory& alerts);
 

@@ -23,10 +23,10 @@ static_assert(std::ranges::all_of(kRegolePerTipo, completa));
 
 // A machine type outside the menu leaves both fields and the price line as
 // they are, and only says so.
-Esito prezziForestali(const StatoScelte& stato, Ingressi in) {
+RegolaDellaSelezione regolaForestali(const StatoScelte& stato) {
   const Regola* regola = forestali::regolaDi(stato.primascelta);
-  if (regola == nullptr) return Esito::avviso(forestali::kErroreDiSelezione);
-  return valuta(*regola, in);
+  if (regola == nullptr) return {{}, Esito::avviso(forestali::kErroreDiSelezione)};
+  return {regola, {}};
 }
 
 }  // namespace sp::pricing

@@ -25,10 +25,10 @@ static_assert(std::ranges::all_of(kRegolePerTipo, completa));
 
 // Unlike the forestry machines, a machine type outside the menu is rejected:
 // txtprima is emptied and the result line reset.
-Esito prezziOlive(const StatoScelte& stato, Ingressi in) {
+RegolaDellaSelezione regolaOlive(const StatoScelte& stato) {
   const Regola* regola = olive::regolaDi(stato.primascelta);
-  if (regola == nullptr) return Esito::rifiuto(olive::kErroreDiSelezione);
-  return valuta(*regola, in);
+  if (regola == nullptr) return {{}, Esito::rifiuto(olive::kErroreDiSelezione)};
+  return {regola, {}};
 }
 
 }  // namespace sp::pricing

@@ -39,10 +39,11 @@ static_assert(tutteComplete());
 }  // namespace
 }  // namespace operatrici
 
-Esito prezziOperatrici(const StatoScelte& stato, Ingressi in) {
+RegolaDellaSelezione regolaOperatrici(const StatoScelte& stato) {
   const auto* regola = operatrici::regolaDi(stato.primascelta, stato.secondascelta);
-  if (regola == nullptr) return Esito::avviso("Errore di selezione");
-  return operatrici::valuta(*regola, in);
+  if (regola == nullptr) return {{}, Esito::avviso("Errore di selezione")};
+  if (const auto* tratti = std::get_if<operatrici::RegolaATratti>(regola)) return {tratti, {}};
+  return {&std::get<Regola>(*regola), {}};
 }
 
 }  // namespace sp::pricing

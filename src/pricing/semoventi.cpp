@@ -27,13 +27,13 @@ const Voce* voce(std::int64_t primascelta, std::int64_t secondascelta) {
 
 }  // namespace macchineSemoventi
 
-Esito prezziSemoventi(const StatoScelte& stato, Ingressi in) {
+RegolaDellaSelezione regolaSemoventi(const StatoScelte& stato) {
   const macchineSemoventi::Voce* trovata =
       macchineSemoventi::voce(stato.primascelta, stato.secondascelta);
-  if (trovata == nullptr) return Esito::rifiuto("Valore Errato");
+  if (trovata == nullptr) return {{}, Esito::rifiuto("Valore Errato")};
   if (const auto* gruppo = std::get_if<macchineSemoventi::Gruppo>(&trovata->regole))
-    return macchineSemoventi::valuta(*gruppo, stato, in);
-  return valuta(std::get<Regola>(trovata->regole), in);
+    return {gruppo, {}};
+  return {&std::get<Regola>(trovata->regole), {}};
 }
 
 }  // namespace sp::pricing

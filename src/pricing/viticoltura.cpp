@@ -28,10 +28,10 @@ static_assert(std::ranges::all_of(kTabellePerTipo, [](Tabella tabella) {
 
 // A pair without a row is a selection failure, said as the operating and the
 // forestry machines say it: a price of 0 is never shown as if it were one.
-Esito prezziViticoltura(const StatoScelte& stato, Ingressi in) {
+RegolaDellaSelezione regolaViticoltura(const StatoScelte& stato) {
   const Regola* regola = viticoltura::regolaDi(stato.primascelta, stato.secondascelta);
-  if (regola == nullptr) return Esito::avviso("Errore di selezione");
-  return valuta(*regola, in);
+  if (regola == nullptr) return {{}, Esito::avviso("Errore di selezione")};
+  return {regola, {}};
 }
 
 }  // namespace sp::pricing

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "ui/number_formatter.h"
@@ -56,26 +57,29 @@ inline constexpr std::size_t kNumeroOutlet = 28;
 struct OutletOpzione {
   std::string_view nome;
   Button* Outlets::*membro;
+  std::int64_t tag;            // the radio button's fixed tag; 0 for the check box
+  std::string_view didascalia;  // what the control reads on screen
 };
 
 // The option controls by name, in outlet order: the one list that the
-// handlers walk and that the scripted front end names them by.
+// handlers walk, that the window builders take tags and captions from and
+// that the scripted front end names them by.
 inline constexpr std::array<OutletOpzione, 15> kOutletOpzioni{{
-    {"RadioStandard", &Outlets::RadioStandard},
-    {"RadioCVT", &Outlets::RadioCVT},
-    {"RadioPowershift", &Outlets::RadioPowershift},
-    {"radiocabina", &Outlets::radiocabina},
-    {"radionocabina", &Outlets::radionocabina},
-    {"CBReversibile", &Outlets::CBReversibile},
-    {"radiogomma", &Outlets::radiogomma},
-    {"radioacciaio", &Outlets::radioacciaio},
-    {"radiofissa", &Outlets::radiofissa},
-    {"radioautolivellante", &Outlets::radioautolivellante},
-    {"radiomais", &Outlets::radiomais},
-    {"radiofrumento", &Outlets::radiofrumento},
-    {"radiogirasole", &Outlets::radiogirasole},
-    {"radiosemoventi", &Outlets::radiosemoventi},
-    {"radiotrainate", &Outlets::radiotrainate},
+    {"RadioStandard", &Outlets::RadioStandard, 0, "Standard"},
+    {"RadioCVT", &Outlets::RadioCVT, 2, "CVT"},
+    {"RadioPowershift", &Outlets::RadioPowershift, 1, "Powershift"},
+    {"radiocabina", &Outlets::radiocabina, 0, "Con cabina"},
+    {"radionocabina", &Outlets::radionocabina, 1, "Senza cabina"},
+    {"CBReversibile", &Outlets::CBReversibile, 0, "Posto di guida reversibile"},
+    {"radiogomma", &Outlets::radiogomma, 0, "In gomma"},
+    {"radioacciaio", &Outlets::radioacciaio, 1, "In acciaio"},
+    {"radiofissa", &Outlets::radiofissa, 0, "Fissa"},
+    {"radioautolivellante", &Outlets::radioautolivellante, 1, "Autolivellante"},
+    {"radiomais", &Outlets::radiomais, 0, "Mais"},
+    {"radiofrumento", &Outlets::radiofrumento, 1, "Frumento"},
+    {"radiogirasole", &Outlets::radiogirasole, 2, "Girasole"},
+    {"radiosemoventi", &Outlets::radiosemoventi, 0, "Semovente"},
+    {"radiotrainate", &Outlets::radiotrainate, 1, "Trainata"},
 }};
 
 inline constexpr std::array<std::string_view, 15> kNomiOpzioni = [] {

@@ -1,0 +1,36 @@
+// The rules that price a selection, whatever its category: one lookup for
+// every front end, returning the rule as data (its checks, bounds, pieces and
+// formulas) with the outcome the category gives when there is none.
+//
+//   StatoScelte → category → the table row of its indices → RegolaDellaSelezione
+//   RegolaDellaSelezione + flags + the two values → one outcome
+#pragma once
+
+#include <variant>
+
+#include "pricing/esito.h"
+#include "pricing/operatrici.h"
+#include "pricing/regola.h"
+#include "pricing/semoventi.h"
+#include "state/stato_scelte.h"
+
+namespace sp::pricing {
+
+struct RegolaDellaSelezione {
+  // A plain rule (checks and a formula), a rule in pieces on txtprima, a
+  // group of rows chosen by the option flags, or none.
+  using Regole = std::variant<std::monostate, const Regola*, const operatrici::RegolaATratti*,
+                              const macchineSemoventi::Gruppo*>;
+  Regole regole;
+  Esito senzaRegola;  // the outcome when there is no rule
+
+  bool esiste() const { return !std::holds_alternative<std::monostate>(regole); }
+};
+
+// The rule of the selection the stored indices name.
+RegolaDellaSelezione regolaDi(const StatoScelte& stato);
+
+// The outcome of a rule for the option flags of `stato` and the two values.
+Esito valuta(const RegolaDellaSelezione& regola, const StatoScelte& stato, Ingressi in);
+
+}  // namespace sp::pricing
