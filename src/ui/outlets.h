@@ -57,7 +57,7 @@ inline constexpr std::size_t kNumeroOutlet = 28;
 struct OutletOpzione {
   std::string_view nome;
   Button* Outlets::*membro;
-  std::int64_t tag;            // the radio button's fixed tag; 0 for the check box
+  std::int64_t tag;             // the radio button's fixed tag; 0 for the check box
   std::string_view didascalia;  // what the control reads on screen
 };
 
