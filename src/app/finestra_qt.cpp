@@ -125,6 +125,15 @@ class IngressoGruppi final : public QObject {
   }
 };
 
+// An option control's caption and tag, from the one list of them.
+QString didascalia(std::size_t opzione) {
+  const std::string_view testo = ui::kOutletOpzioni[opzione].didascalia;
+  return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+std::int64_t tag(std::size_t opzione) {
+  return ui::kOutletOpzioni[opzione].tag;
+}
+
 }  // namespace
 
 FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(finestra_.get()) {
@@ -141,21 +150,21 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   for (QComboBox* c : {popscelta, popprimascelta, popsecondascelta})
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
-  RadioStandard = new QRadioButton(QStringLiteral("Standard"));
-  RadioCVT = new QRadioButton(QStringLiteral("CVT"));
-  RadioPowershift = new QRadioButton(QStringLiteral("Powershift"));
-  radiocabina = new QRadioButton(QStringLiteral("Con cabina"));
-  radionocabina = new QRadioButton(QStringLiteral("Senza cabina"));
-  CBReversibile = new QCheckBox(QStringLiteral("Posto di guida reversibile"));
-  radiogomma = new QRadioButton(QStringLiteral("In gomma"));
-  radioacciaio = new QRadioButton(QStringLiteral("In acciaio"));
-  radiofissa = new QRadioButton(QStringLiteral("Fissa"));
-  radioautolivellante = new QRadioButton(QStringLiteral("Autolivellante"));
-  radiomais = new QRadioButton(QStringLiteral("Mais"));
-  radiofrumento = new QRadioButton(QStringLiteral("Frumento"));
-  radiogirasole = new QRadioButton(QStringLiteral("Girasole"));
-  radiosemoventi = new QRadioButton(QStringLiteral("Semovente"));
-  radiotrainate = new QRadioButton(QStringLiteral("Trainata"));
+  RadioStandard = new QRadioButton(didascalia(0));
+  RadioCVT = new QRadioButton(didascalia(1));
+  RadioPowershift = new QRadioButton(didascalia(2));
+  radiocabina = new QRadioButton(didascalia(3));
+  radionocabina = new QRadioButton(didascalia(4));
+  CBReversibile = new QCheckBox(didascalia(5));
+  radiogomma = new QRadioButton(didascalia(6));
+  radioacciaio = new QRadioButton(didascalia(7));
+  radiofissa = new QRadioButton(didascalia(8));
+  radioautolivellante = new QRadioButton(didascalia(9));
+  radiomais = new QRadioButton(didascalia(10));
+  radiofrumento = new QRadioButton(didascalia(11));
+  radiogirasole = new QRadioButton(didascalia(12));
+  radiosemoventi = new QRadioButton(didascalia(13));
+  radiotrainate = new QRadioButton(didascalia(14));
 
   frmtrasmissioni =
       gruppo(QStringLiteral("Trasmissione"), {RadioStandard, RadioCVT, RadioPowershift});
@@ -226,22 +235,22 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       ui::qt::QtPopUp(popscelta),
       ui::qt::QtPopUp(popprimascelta),
       ui::qt::QtPopUp(popsecondascelta),
-      QtButton(RadioStandard, 0),
-      QtButton(RadioCVT, 2),
-      QtButton(RadioPowershift, 1),
+      QtButton(RadioStandard, tag(0)),
+      QtButton(RadioCVT, tag(1)),
+      QtButton(RadioPowershift, tag(2)),
       ui::qt::QtBox(frmtrasmissioni),
-      QtButton(radiocabina, 0),
-      QtButton(radionocabina, 1),
-      QtButton(CBReversibile, 0),
-      QtButton(radiogomma, 0),
-      QtButton(radioacciaio, 1),
-      QtButton(radiofissa, 0),
-      QtButton(radioautolivellante, 1),
-      QtButton(radiomais, 0),
-      QtButton(radiofrumento, 1),
-      QtButton(radiogirasole, 2),
-      QtButton(radiosemoventi, 0),
-      QtButton(radiotrainate, 1),
+      QtButton(radiocabina, tag(3)),
+      QtButton(radionocabina, tag(4)),
+      QtButton(CBReversibile, tag(5)),
+      QtButton(radiogomma, tag(6)),
+      QtButton(radioacciaio, tag(7)),
+      QtButton(radiofissa, tag(8)),
+      QtButton(radioautolivellante, tag(9)),
+      QtButton(radiomais, tag(10)),
+      QtButton(radiofrumento, tag(11)),
+      QtButton(radiogirasole, tag(12)),
+      QtButton(radiosemoventi, tag(13)),
+      QtButton(radiotrainate, tag(14)),
       ui::qt::QtLabel(lblprima),
       ui::qt::QtLabel(lblseconda),
       ui::qt::QtTextField(txtprima),
@@ -260,16 +269,36 @@ FinestraQt::~FinestraQt() = default;
 
 ui::Outlets FinestraQt::outlets() {
   Adattatori& a = *adattatori_;
-  return {&a.window,           &a.popscelta,       &a.popprimascelta,
-          &a.popsecondascelta, &a.RadioStandard,   &a.RadioCVT,
-          &a.RadioPowershift,  &a.frmtrasmissioni, &a.radiocabina,
-          &a.radionocabina,    &a.CBReversibile,   &a.radiogomma,
-          &a.radioacciaio,     &a.radiofissa,      &a.radioautolivellante,
-          &a.radiomais,        &a.radiofrumento,   &a.radiogirasole,
-          &a.radiosemoventi,   &a.radiotrainate,   &a.lblprima,
-          &a.lblseconda,       &a.txtprima,        &a.txtseconda,
-          &a.formattonumero,   &a.txtstampo,       &a.txtstampovaluta,
-          &a.prnquotaro};
+  return {
+      .window = &a.window,
+      .popscelta = &a.popscelta,
+      .popprimascelta = &a.popprimascelta,
+      .popsecondascelta = &a.popsecondascelta,
+      .RadioStandard = &a.RadioStandard,
+      .RadioCVT = &a.RadioCVT,
+      .RadioPowershift = &a.RadioPowershift,
+      .frmtrasmissioni = &a.frmtrasmissioni,
+      .radiocabina = &a.radiocabina,
+      .radionocabina = &a.radionocabina,
+      .CBReversibile = &a.CBReversibile,
+      .radiogomma = &a.radiogomma,
+      .radioacciaio = &a.radioacciaio,
+      .radiofissa = &a.radiofissa,
+      .radioautolivellante = &a.radioautolivellante,
+      .radiomais = &a.radiomais,
+      .radiofrumento = &a.radiofrumento,
+      .radiogirasole = &a.radiogirasole,
+      .radiosemoventi = &a.radiosemoventi,
+      .radiotrainate = &a.radiotrainate,
+      .lblprima = &a.lblprima,
+      .lblseconda = &a.lblseconda,
+      .txtprima = &a.txtprima,
+      .txtseconda = &a.txtseconda,
+      .formattonumero = &a.formattonumero,
+      .txtstampo = &a.txtstampo,
+      .txtstampovaluta = &a.txtstampovaluta,
+      .prnquotaro = &a.prnquotaro,
+  };
 }
 
 void FinestraQt::collega(AppDelegate& d) {

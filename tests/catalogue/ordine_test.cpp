@@ -146,12 +146,35 @@ struct FinestraRegistrata {
 
   ui::Outlets outlets() {
     return {
-        &window,        &popscelta,       &popprimascelta,  &popsecondascelta, &RadioStandard,
-        &RadioCVT,      &RadioPowershift, &frmtrasmissioni, &radiocabina,      &radionocabina,
-        &CBReversibile, &radiogomma,      &radioacciaio,    &radiofissa,       &radioautolivellante,
-        &radiomais,     &radiofrumento,   &radiogirasole,   &radiosemoventi,   &radiotrainate,
-        &lblprima,      &lblseconda,      &txtprima,        &txtseconda,       &formattonumero,
-        &txtstampo,     &txtstampovaluta, &prnquotaro};
+        .window = &window,
+        .popscelta = &popscelta,
+        .popprimascelta = &popprimascelta,
+        .popsecondascelta = &popsecondascelta,
+        .RadioStandard = &RadioStandard,
+        .RadioCVT = &RadioCVT,
+        .RadioPowershift = &RadioPowershift,
+        .frmtrasmissioni = &frmtrasmissioni,
+        .radiocabina = &radiocabina,
+        .radionocabina = &radionocabina,
+        .CBReversibile = &CBReversibile,
+        .radiogomma = &radiogomma,
+        .radioacciaio = &radioacciaio,
+        .radiofissa = &radiofissa,
+        .radioautolivellante = &radioautolivellante,
+        .radiomais = &radiomais,
+        .radiofrumento = &radiofrumento,
+        .radiogirasole = &radiogirasole,
+        .radiosemoventi = &radiosemoventi,
+        .radiotrainate = &radiotrainate,
+        .lblprima = &lblprima,
+        .lblseconda = &lblseconda,
+        .txtprima = &txtprima,
+        .txtseconda = &txtseconda,
+        .formattonumero = &formattonumero,
+        .txtstampo = &txtstampo,
+        .txtstampovaluta = &txtstampovaluta,
+        .prnquotaro = &prnquotaro,
+    };
   }
 };
 
