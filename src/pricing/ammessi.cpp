@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "pricing/prezzo.h"
+
 namespace sp::pricing {
 namespace {
 
@@ -103,6 +105,27 @@ std::optional<Insieme> ammessi(const RegolaDellaSelezione& regola, const StatoSc
              return diGruppo(*g, stato, campo);
            }},
       regola.regole);
+}
+
+std::string descrivi(const Insieme& insieme) {
+  if (insieme.empty()) return "Nessun valore ammesso: scegli le opzioni";
+  if (tutto(insieme)) return "Qualunque valore";
+  if (insieme.size() == 1 && insieme[0].minimo == insieme[0].massimo)
+    return "Valore ammesso: " + formatta(insieme[0].minimo);
+  std::string testo = "Valori ammessi: ";
+  for (std::size_t i = 0; i < insieme.size(); ++i) {
+    const Intervallo& p = insieme[i];
+    if (i > 0) testo += ", ";
+    if (p.minimo == p.massimo)
+      testo += formatta(p.minimo);
+    else if (std::isinf(p.minimo))
+      testo += "fino a " + formatta(p.massimo);
+    else if (std::isinf(p.massimo))
+      testo += "da " + formatta(p.minimo) + " in su";
+    else
+      testo += "da " + formatta(p.minimo) + " a " + formatta(p.massimo);
+  }
+  return testo;
 }
 
 std::optional<Insieme> ammessi(const StatoScelte& stato, Campo campo) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pricing/esito.h"
@@ -37,5 +38,11 @@ std::optional<Insieme> ammessi(const RegolaDellaSelezione& regola, const StatoSc
                                Campo campo);
 // The same for the selection `stato` names.
 std::optional<Insieme> ammessi(const StatoScelte& stato, Campo campo);
+
+// The set as the line under its field says it, numbers in the result line's
+// format: "Valori ammessi: da 41 a 170", "Valori ammessi: da 72 a 189, da 190
+// a 600", "Valore ammesso: 5", "Valori ammessi: da 5 in su", "Valori ammessi:
+// fino a 40", "Qualunque valore", "Nessun valore ammesso: scegli le opzioni".
+std::string descrivi(const Insieme& insieme);
 
 }  // namespace sp::pricing

@@ -140,5 +140,25 @@ TEST(Ammessi, ShowGapsPiecesAndFixedAmountsAsTheTablesHaveThem) {
   EXPECT_EQ(ammessi(selezione(121, 0, 0), Campo::txtprima), std::nullopt);
 }
 
+TEST(Ammessi, AreSaidInTheResultLinesFormat) {
+  struct Caso {
+    Insieme insieme;
+    std::string testo;
+  };
+  const Caso casi[] = {
+      {{{41, 170}}, "Valori ammessi: da 41 a 170"},
+      {{{72, 189}, {190, 600}}, "Valori ammessi: da 72 a 189, da 190 a 600"},
+      {{{0.5, 2.5}}, "Valori ammessi: da 0,5 a 2,5"},
+      {{{1600, 13300}}, "Valori ammessi: da 1.600 a 13.300"},
+      {{{5, 5}}, "Valore ammesso: 5"},
+      {{{5, kInfinito}}, "Valori ammessi: da 5 in su"},
+      {{{-kInfinito, 40}}, "Valori ammessi: fino a 40"},
+      {{{-kInfinito, kInfinito}}, "Qualunque valore"},
+      {{}, "Nessun valore ammesso: scegli le opzioni"},
+  };
+  for (const Caso& c : casi)
+    EXPECT_EQ(descrivi(c.insieme), c.testo);
+}
+
 }  // namespace
 }  // namespace sp::pricing
