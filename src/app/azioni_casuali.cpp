@@ -151,7 +151,7 @@ std::string GeneratoreAzioni::valore(const StatoScelte& stato, Scelte& scelte) {
                                 static_cast<int>(modo == 1 ? 0 : scelte.sotto(4)));
   std::string scritto = errore == std::errc{} ? std::string(testo, fine) : std::string("0");
   if (scelte.percento(50)) std::replace(scritto.begin(), scritto.end(), '.', ',');
-  if (scelte.percento(5)) scritto.insert(0, " ");
+  if (scelte.percento(5)) scritto.insert(scritto.begin(), ' ');
   if (scelte.percento(10)) {
     static constexpr std::array<std::string_view, 6> unita{" kg", " CV", "kW",
                                                            " m",  " mm", " litri"};

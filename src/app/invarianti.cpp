@@ -23,7 +23,10 @@ std::string numero(double v) {
 }
 
 std::string virgolette(std::string_view testo) {
-  return "\"" + std::string(testo) + "\"";
+  std::string tra(1, '"');
+  tra += testo;
+  tra += '"';
+  return tra;
 }
 
 // "a menu choice", "an option click", "typing", "a calculation".

@@ -22,74 +22,115 @@ struct Didascalie {
   std::string_view lblseconda;  // empty: the machine takes no second value
 };
 
+// A machine type's captions, with the type's title.
+struct DidascalieTipo {
+  std::string_view macchina;
+  Didascalie didascalie;
+};
+
 // Categories 3 and 4, indexed by `primascelta`.
-inline constexpr std::array<Didascalie, 5> kDidascalieForestali{{
-    {"Massima apertura mm", ""},                        // Pinze per tronchi
-    {"Potenza kW", ""},                                 // Motoseghe professionali
-    {"Potenza kg", ""},                                 // Decespugliatori e trincia forestali
-    {"Potenza kg", "Diametro massimo triturabile mm"},  // Cippatrici motore indipendente
-    {"Potenza kg", "Diametro massimo triturabile mm"},  // Cippatrici PdP
+inline constexpr std::array<DidascalieTipo, 5> kDidascalieForestali{{
+    {"Pinze per tronchi", {"Massima apertura mm", ""}},
+    {"Motoseghe professionali", {"Potenza kW", ""}},
+    {"Decespugliatori e trincia forestali", {"Potenza kg", ""}},
+    {"Cippatrici motore indipendente", {"Potenza kg", "Diametro massimo triturabile mm"}},
+    {"Cippatrici PdP", {"Potenza kg", "Diametro massimo triturabile mm"}},
 }};
-inline constexpr std::array<Didascalie, 9> kDidascalieOlive{{
-    {"Potenza kWe", ""},  // Bacchiatrici elettriche al piombo
-    {"Potenza kWe", ""},  // Bacchiatrici elettriche al litio
-    {"Peso kg", ""},      // Bacchiatrici pneumatiche
-    {"Potenza CV", ""},   // Raccoglitrici semoventi da terra
-    {"Peso kg", ""},      // Raccoglitrici scavallanti trainate
-    {"Potenza CV", ""},   // Raccoglitrici scavallanti semoventi
-    {"Peso kg", ""},      // Scuotitrici ad asta
-    {"Peso kg", ""},      // Scuotitrici portate o trainate
-    {"Potenza CV", ""},   // Scuotitrici semoventi
+inline constexpr std::array<DidascalieTipo, 9> kDidascalieOlive{{
+    {"Bacchiatrici elettriche al piombo", {"Potenza kWe", ""}},
+    {"Bacchiatrici elettriche al litio", {"Potenza kWe", ""}},
+    {"Bacchiatrici pneumatiche", {"Peso kg", ""}},
+    {"Raccoglitrici semoventi da terra", {"Potenza CV", ""}},
+    {"Raccoglitrici scavallanti trainate", {"Peso kg", ""}},
+    {"Raccoglitrici scavallanti semoventi", {"Potenza CV", ""}},
+    {"Scuotitrici ad asta", {"Peso kg", ""}},
+    {"Scuotitrici portate o trainate", {"Peso kg", ""}},
+    {"Scuotitrici semoventi", {"Potenza CV", ""}},
 }};
 inline constexpr Didascalie kDidascalieTipoFuoriElenco{"Peso kg", ""};
-
-static_assert(kDidascalieForestali.size() == kTipiForestali.size());
-static_assert(kDidascalieOlive.size() == kTipiOlive.size());
 
 // Every sub-type first shows this caption; categories 1 and 2 then replace it.
 inline constexpr std::string_view kDidascaliaSottotipo = "Potenza CV";
 
-// Sub-types `primo` to `ultimo` of machine type `tipo`.
+// Sub-types `primo` to `ultimo` of machine type `tipo`, named by the titles
+// of the first and the last.
 struct DidascalieSottotipi {
   std::int64_t tipo;
   std::int64_t primo;
   std::int64_t ultimo;
+  std::string_view primaMacchina;
+  std::string_view ultimaMacchina;
   Didascalie didascalie;
 };
 
 inline constexpr std::array<DidascalieSottotipi, 22> kDidascalieOperatrici{{
-    {0, 0, 12, {"Peso kg", ""}},     // Lavorazione del Terreno
-    {1, 0, 0, {"Larghezza m", ""}},  // Semina: A righe
-    {1, 1, 2, {"Peso kg", ""}},
-    {1, 3, 3, {"Larghezza m", ""}},    //   Da sodo
-    {2, 0, 0, {"Volume dmcubi", ""}},  // Distribuzione fertilizzanti
-    {2, 1, 2, {"Volume mcubi o litri", ""}},
-    {2, 3, 5, {"Volume metricubi", ""}},
-    {2, 6, 9, {"Volume Litri", ""}},
-    {3, 0, 3, {"Volume litri", ""}},  // Difesa delle colture
-    {3, 4, 6, {"Volume Litri", ""}},
-    {3, 7, 7, {"Volume metricubi", "Nun. ugelli"}},  // Irroratrici a tunnel
-    {3, 8, 8, {"Volume dmcubi", ""}},
-    {3, 9, 9, {"Peso kg", ""}},
-    {4, 0, 6, {"Peso kg", ""}},      // Fienagione
-    {4, 7, 7, {"Larghezza m", ""}},  //   Falciatrici a lama oscillante
-    {4, 8, 9, {"Peso kg", ""}},
-    {5, 0, 0, {"Potenza CV", ""}},  // Alimentazione stalla
-    {5, 1, 7, {"Volume metricubi", ""}},
-    {6, 0, 0, {"Peso kg", ""}},            // Irrigazione
-    {7, 0, 4, {"Peso kg", ""}},            // Trasporto
-    {8, 0, 0, {"Peso kg", ""}},            // Altro
-    {8, 1, 1, {"Peso kg", "Sbraccio m"}},  //   Bracci decespugliatori
+    {0, 0, 12, "Aratri bassa tecnologia", "Zappatrici", {"Peso kg", ""}},
+    {1, 0, 0, "A righe", "A righe", {"Larghezza m", ""}},
+    {1, 1, 2, "Di precisione", "Combinate", {"Peso kg", ""}},
+    {1, 3, 3, "Da sodo", "Da sodo", {"Larghezza m", ""}},
+    {2, 0, 0, "Spandiconcime localizzati", "Spandiconcime localizzati", {"Volume dmcubi", ""}},
+    {2,
+     1,
+     2,
+     "Spandiconcime centrifughi regolazione man. mec. idr.",
+     "Spandiconcime centrifughi regolazione elettronica",
+     {"Volume mcubi o litri", ""}},
+    {2, 3, 5, "Spandiletame 1 asse", "Spandiletame 1 asse motrice", {"Volume metricubi", ""}},
+    {2,
+     6,
+     9,
+     "Spandiliquame 1 asse bassa pressione",
+     "Spandiliquame 2-3 assi con organi interratori (2 ancore)",
+     {"Volume Litri", ""}},
+    {3, 0, 3, "Atomizzatori bassa tecnologia", "Irroratrici base", {"Volume litri", ""}},
+    {3,
+     4,
+     6,
+     "Irroratrici con elettronica",
+     "Irroratrici con elettr. e trasporto pneumatico",
+     {"Volume Litri", ""}},
+    {3, 7, 7, "Irroratrici a tunnel", "Irroratrici a tunnel", {"Volume metricubi", "Nun. ugelli"}},
+    {3, 8, 8, "Irroratrici semoventi", "Irroratrici semoventi", {"Volume dmcubi", ""}},
+    {3, 9, 9, "Impolveratrici", "Impolveratrici", {"Peso kg", ""}},
+    {4, 0, 6, "Imballatrici giganti", "Falciatrici (dischie e tamburo)", {"Peso kg", ""}},
+    {4,
+     7,
+     7,
+     "Falciatrici a lama oscillante",
+     "Falciatrici a lama oscillante",
+     {"Larghezza m", ""}},
+    {4, 8, 9, "Falciacondizionatrici", "Voltafieno e ranghinatori", {"Peso kg", ""}},
+    {5,
+     0,
+     0,
+     "Carri miscelatori semoventi a coclee verticali",
+     "Carri miscelatori semoventi a coclee verticali",
+     {"Potenza CV", ""}},
+    {5,
+     1,
+     7,
+     "Carri miscelatori semoventi a botte rotante",
+     "Carri miscelatori stazionari",
+     {"Volume metricubi", ""}},
+    {6, 0, 0, "Irrigatori trainati", "Irrigatori trainati", {"Peso kg", ""}},
+    {7, 0, 4, "Rimorchi 1 asse", "Trasporto balle e portacingoli", {"Peso kg", ""}},
+    {8, 0, 0, "Trinciastocchi", "Trinciastocchi", {"Peso kg", ""}},
+    {8, 1, 1, "Bracci decespugliatori", "Bracci decespugliatori", {"Peso kg", "Sbraccio m"}},
 }};
 inline constexpr Didascalie kDidascalieOperatriciFuoriElenco{"Peso kg", ""};
 
 // Two blanks between the words.
 inline constexpr std::array<DidascalieSottotipi, 5> kDidascalieViticoltura{{
-    {0, 0, 5, {"Peso  kg", ""}},  // Lavorazione interceppo
-    {0, 6, 6, {"", ""}},          //   Accessori: no caption
-    {1, 0, 2, {"Peso  kg", ""}},  // Pre-potatrici
-    {2, 0, 2, {"Peso  kg", ""}},  // Spollonatrici
-    {3, 0, 3, {"Peso  kg", ""}},  // Cimatrici
+    {0,
+     0,
+     5,
+     "Laterale, posteriore-anteriore,tastatore elettroidraulico",
+     "Bilaterale, tastatore idraulico",
+     {"Peso  kg", ""}},
+    {0, 6, 6, "Accessori", "Accessori", {"", ""}},  // no caption
+    {1, 0, 2, "Stralciatrici trinciatrici", "Pre-potatrici", {"Peso  kg", ""}},
+    {2, 0, 2, "Bilaterali", "Scavallanti", {"Peso  kg", ""}},
+    {3, 0, 3, "Bilaterale con reg. eletroniche", "Scavallanti", {"Peso  kg", ""}},
 }};
 inline constexpr Didascalie kDidascalieViticolturaFuoriElenco{"Peso  kg", ""};
 
@@ -138,38 +179,36 @@ struct OpzioniAbilitate {
 struct SottotipoSemovente {
   std::int64_t tipo;
   std::int64_t sottotipo;
+  std::string_view macchina;
   OpzioniAbilitate abilita;
   std::string_view lblseconda;  // empty: no second value
 };
 
 // Category 0; every other pair enables nothing and takes no second value.
 inline constexpr std::array<SottotipoSemovente, 9> kSottotipiSemoventiFinestra{{
-    // Trattori convenzionali
     {0,
      0,
+     "Trattori convenzionali",
      {Opzione::RadioStandard, Opzione::RadioCVT, Opzione::RadioPowershift, Opzione::radiocabina,
       Opzione::radionocabina},
      ""},
-    // Trattori specializzati
-    {0, 1, {Opzione::radiocabina, Opzione::radionocabina, Opzione::RadioCVT}, ""},
-    // Trattori isodiametrici
+    {0,
+     1,
+     "Trattori specializzati",
+     {Opzione::radiocabina, Opzione::radionocabina, Opzione::RadioCVT},
+     ""},
     {0,
      2,
+     "Trattori isodiametrici",
      {Opzione::RadioStandard, Opzione::RadioCVT, Opzione::CBReversibile, Opzione::radiocabina,
       Opzione::radionocabina},
      ""},
-    // Trattori cingolati
-    {0, 3, {Opzione::radiogomma, Opzione::radioacciaio}, ""},
-    // Telescopici
-    {1, 0, {}, "Peso kg"},
-    // Mietitrebbiatrici
-    {2, 0, {Opzione::radiofissa, Opzione::radioautolivellante}, ""},
-    // Testate
-    {2, 1, {Opzione::radiomais, Opzione::radiofrumento, Opzione::radiogirasole}, ""},
-    // Vendemmiatrici
-    {3, 0, {Opzione::radiosemoventi, Opzione::radiotrainate}, ""},
-    // Falciatrinciacaricatrici
-    {4, 0, {}, ""},
+    {0, 3, "Trattori cingolati", {Opzione::radiogomma, Opzione::radioacciaio}, ""},
+    {1, 0, "Telescopici", {}, "Peso kg"},
+    {2, 0, "Mietitrebbiatrici", {Opzione::radiofissa, Opzione::radioautolivellante}, ""},
+    {2, 1, "Testate", {Opzione::radiomais, Opzione::radiofrumento, Opzione::radiogirasole}, ""},
+    {3, 0, "Vendemmiatrici", {Opzione::radiosemoventi, Opzione::radiotrainate}, ""},
+    {4, 0, "Falciatrinciacaricatrici", {}, ""},
 }};
 
 namespace detail {
@@ -202,9 +241,41 @@ constexpr bool copreSottotipi(std::span<const SottotipoSemovente> righe,
   return riga == righe.size();
 }
 
+// Every row names the machines at its indices in the catalogue.
+constexpr bool titoliDelCatalogo(std::span<const DidascalieSottotipi> righe,
+                                 std::span<const Titoli> sottotipi) {
+  for (const DidascalieSottotipi& r : righe) {
+    const Titoli titoli = sottotipi[static_cast<std::size_t>(r.tipo)];
+    if (titoli[static_cast<std::size_t>(r.primo)] != r.primaMacchina ||
+        titoli[static_cast<std::size_t>(r.ultimo)] != r.ultimaMacchina)
+      return false;
+  }
+  return true;
+}
+
+constexpr bool titoliDelCatalogo(std::span<const SottotipoSemovente> righe) {
+  for (const SottotipoSemovente& r : righe)
+    if (kSottotipiSemoventi[static_cast<std::size_t>(r.tipo)]
+                           [static_cast<std::size_t>(r.sottotipo)] != r.macchina)
+      return false;
+  return true;
+}
+
+constexpr bool titoliDelCatalogo(std::span<const DidascalieTipo> righe, Titoli tipi) {
+  if (righe.size() != tipi.size()) return false;
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    if (righe[i].macchina != tipi[i]) return false;
+  return true;
+}
+
 }  // namespace detail
 
 static_assert(detail::copreSottotipi(kDidascalieOperatrici, kSottotipiOperatrici));
+static_assert(detail::titoliDelCatalogo(kDidascalieOperatrici, kSottotipiOperatrici));
+static_assert(detail::titoliDelCatalogo(kDidascalieViticoltura, kSottotipiViticoltura));
+static_assert(detail::titoliDelCatalogo(kSottotipiSemoventiFinestra));
+static_assert(detail::titoliDelCatalogo(kDidascalieForestali, kTipiForestali));
+static_assert(detail::titoliDelCatalogo(kDidascalieOlive, kTipiOlive));
 static_assert(detail::copreSottotipi(kDidascalieViticoltura, kSottotipiViticoltura));
 static_assert(detail::copreSottotipi(kSottotipiSemoventiFinestra, kSottotipiSemoventi));
 

@@ -91,7 +91,8 @@ inline constexpr std::array<Foglia, kNumeroFoglie> kFoglie = [] {
       const auto categoria = static_cast<std::int64_t>(c);
       const auto tipo = static_cast<std::int64_t>(t);
       if (c >= kSottotipiPerCategoria.size()) {
-        const Didascalie d = c == 3 ? kDidascalieForestali[t] : kDidascalieOlive[t];
+        const Didascalie d =
+            c == 3 ? kDidascalieForestali[t].didascalie : kDidascalieOlive[t].didascalie;
         foglie[n++] = {categoria, tipo, -1, kCategorie[c], tipi[t], {}, d, {}};
         continue;
       }

@@ -35,8 +35,8 @@ void mostraSecondoValore(const ui::Outlets& o, std::string_view didascalia) {
   o.txtseconda->setHidden(false);
 }
 
-const Didascalie& didascalieTipo(std::span<const Didascalie> elenco, std::int64_t tipo) {
-  return nellElenco(tipo, elenco.size()) ? elenco[static_cast<std::size_t>(tipo)]
+const Didascalie& didascalieTipo(std::span<const DidascalieTipo> elenco, std::int64_t tipo) {
+  return nellElenco(tipo, elenco.size()) ? elenco[static_cast<std::size_t>(tipo)].didascalie
                                          : kDidascalieTipoFuoriElenco;
 }
 
@@ -108,9 +108,10 @@ void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& s
       stato.secondascelta = -1;  // no sub-type to choose
       o.txtprima->setStringValue("");
       o.prnquotaro->setStringValue(ui::kRigaIniziale);
-      const Didascalie& d = didascalieTipo(
-          stato.scelta == 3 ? std::span<const Didascalie>(kDidascalieForestali) : kDidascalieOlive,
-          stato.primascelta);
+      const Didascalie& d =
+          didascalieTipo(stato.scelta == 3 ? std::span<const DidascalieTipo>(kDidascalieForestali)
+                                           : kDidascalieOlive,
+                         stato.primascelta);
       o.lblprima->setStringValue(d.lblprima);
       if (!d.lblseconda.empty()) {
         o.lblseconda->setStringValue(d.lblseconda);

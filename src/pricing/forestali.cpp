@@ -17,6 +17,8 @@ constexpr bool completa(const Regola& r) {
 
 static_assert(kRegolePerTipo.size() == catalogue::kTipiForestali.size());
 static_assert(std::ranges::all_of(kRegolePerTipo, completa));
+static_assert(stessiTitoli(kRegolePerTipo, catalogue::kTipiForestali,
+                           [](const Regola& r) { return r.macchina; }));
 
 }  // namespace
 }  // namespace forestali

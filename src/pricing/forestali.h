@@ -28,19 +28,19 @@ inline constexpr Controllo kDiametroCippatrice =
 // Each row: the machine type's menu title as a comment, its checks in the
 // order they are made, its price.
 inline constexpr std::array<Regola, 5> kRegolePerTipo{{
-    // 0 "Pinze per tronchi"
-    regola(suX(800, 2322, "Il valore digitato deve essere compreso tra 800 e 2322 mm"),
+    regola("Pinze per tronchi",
+           suX(800, 2322, "Il valore digitato deve essere compreso tra 800 e 2322 mm"),
            X(4.5348) + K(-3323.8)),
-    // 1 "Motoseghe professionali"
-    regola(suX(1, 6.4, "Il valore digitato deve essere compreso tra 1 e 6,4 kW"),
+    regola("Motoseghe professionali",
+           suX(1, 6.4, "Il valore digitato deve essere compreso tra 1 e 6,4 kW"),
            X(207.99) + K(126.95)),
-    // 2 "Decespugliatori e trincia forestali"
-    regola(suX(110, 4500, "Il valore digitato deve essere compreso tra 110 e 4500 kg"),
+    regola("Decespugliatori e trincia forestali",
+           suX(110, 4500, "Il valore digitato deve essere compreso tra 110 e 4500 kg"),
            X(14.806) + K(-318.41)),
-    // 3 "Cippatrici motore indipendente"
-    regola(kMassaCippatrice, kDiametroCippatrice, Y(58.11) + X(18.3) + K(-3776.34)),
-    // 4 "Cippatrici PdP"
-    regola(kMassaCippatrice, kDiametroCippatrice, Y(54.6) + X(11.64) + K(-4120.88)),
+    regola("Cippatrici motore indipendente", kMassaCippatrice, kDiametroCippatrice,
+           Y(58.11) + X(18.3) + K(-3776.34)),
+    regola("Cippatrici PdP", kMassaCippatrice, kDiametroCippatrice,
+           Y(54.6) + X(11.64) + K(-4120.88)),
 }};
 
 // The row of a machine type; none outside the menu.

@@ -19,6 +19,8 @@ constexpr bool completa(const Regola& r) {
 
 static_assert(kRegolePerTipo.size() == catalogue::kTipiOlive.size());
 static_assert(std::ranges::all_of(kRegolePerTipo, completa));
+static_assert(stessiTitoli(kRegolePerTipo, catalogue::kTipiOlive,
+                           [](const Regola& r) { return r.macchina; }));
 
 }  // namespace
 }  // namespace olive

@@ -22,29 +22,28 @@ inline constexpr std::string_view kErroreDiSelezione = "Errore di selezione";
 
 // Each row: the machine type's menu title as a comment, its check, its price.
 inline constexpr std::array<Regola, 9> kRegolePerTipo{{
-    // 0 "Bacchiatrici elettriche al piombo"
-    regola(suX(0.25, 0.9, "Il valore digitato deve essere compreso tra 0,25 e 0,9 kWe"),
+    regola("Bacchiatrici elettriche al piombo",
+           suX(0.25, 0.9, "Il valore digitato deve essere compreso tra 0,25 e 0,9 kWe"),
            X(702.49) + K(308.17)),
-    // 1 "Bacchiatrici elettriche al litio"
-    regola(suX(0.38, 0.9, "Il valore digitato deve essere compreso tra 0,38 e 0,9 kWe"),
+    regola("Bacchiatrici elettriche al litio",
+           suX(0.38, 0.9, "Il valore digitato deve essere compreso tra 0,38 e 0,9 kWe"),
            X(1261.1) + K(715.35)),
-    // 2 "Bacchiatrici pneumatiche"
-    regola(K(363.1)),
-    // 3 "Raccoglitrici semoventi da terra"
-    regola(suX(19, 48, "Il valore digitato deve essere compreso tra 19 e 48 CV"),
+    regola("Bacchiatrici pneumatiche", K(363.1)),
+    regola("Raccoglitrici semoventi da terra",
+           suX(19, 48, "Il valore digitato deve essere compreso tra 19 e 48 CV"),
            X(683.05) + K(2003.1)),
-    // 4 "Raccoglitrici scavallanti trainate"
-    regola(K(113240)),
-    // 5 "Raccoglitrici scavallanti semoventi"
-    regola(suX(153, 175, "Il valore digitato deve essere compreso tra 153 e 175 CV"), K(274400)),
-    // 6 "Scuotitrici ad asta": the caption reads "Peso kg", the message names CV.
-    regola(suX(11.3, 14.9, "Il valore digitato deve essere compreso tra 11,3 e 14,9 CV"),
+    regola("Raccoglitrici scavallanti trainate", K(113240)),
+    regola("Raccoglitrici scavallanti semoventi",
+           suX(153, 175, "Il valore digitato deve essere compreso tra 153 e 175 CV"), K(274400)),
+    // the caption reads "Peso kg", the message names CV.
+    regola("Scuotitrici ad asta",
+           suX(11.3, 14.9, "Il valore digitato deve essere compreso tra 11,3 e 14,9 CV"),
            K(1248.42)),
-    // 7 "Scuotitrici portate o trainate"
-    regola(suX(220, 1660, "Il valore digitato deve essere compreso tra 220 e 1660 kg"),
+    regola("Scuotitrici portate o trainate",
+           suX(220, 1660, "Il valore digitato deve essere compreso tra 220 e 1660 kg"),
            X(11.571) + K(19813)),
-    // 8 "Scuotitrici semoventi"
-    regola(suX(58, 104, "Il valore digitato deve essere compreso tra 58 e 104 CV"),
+    regola("Scuotitrici semoventi",
+           suX(58, 104, "Il valore digitato deve essere compreso tra 58 e 104 CV"),
            X(461) + K(18440)),
 }};
 

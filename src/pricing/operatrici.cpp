@@ -36,6 +36,15 @@ static_assert(kTabellePerTipo.size() == catalogue::kTipiOperatrici.size());
 static_assert(numeroVoci(kTabellePerTipo) == 63);
 static_assert(tutteComplete());
 
+constexpr bool titoliDelCatalogo() {
+  for (std::size_t t = 0; t < kTabellePerTipo.size(); ++t)
+    if (!stessiTitoli(kTabellePerTipo[t], catalogue::kSottotipiOperatrici[t],
+                      [](const RegolaOperatrice& r) { return macchinaDi(r); }))
+      return false;
+  return true;
+}
+static_assert(titoliDelCatalogo());
+
 }  // namespace
 }  // namespace operatrici
 

@@ -95,21 +95,25 @@ constexpr Controllo suY(double lo, double hi, std::string_view messaggio) {
   return {Campo::txtseconda, lo, hi, messaggio};
 }
 
-// Zero, one or two range checks, made in order, then the price.
+// Zero, one or two range checks, made in order, then the price; the row
+// names its machine, so that a row moved in one table and not in the
+// catalogue fails to compile.
 struct Regola {
   std::array<Controllo, 2> controlli{};
   std::size_t numeroControlli = 0;
   Formula prezzo;
+  std::string_view macchina;
 };
 
-constexpr Regola regola(Formula prezzo) {
-  return {{}, 0, prezzo};
+constexpr Regola regola(std::string_view macchina, Formula prezzo) {
+  return {{}, 0, prezzo, macchina};
 }
-constexpr Regola regola(Controllo c, Formula prezzo) {
-  return {{c}, 1, prezzo};
+constexpr Regola regola(std::string_view macchina, Controllo c, Formula prezzo) {
+  return {{c}, 1, prezzo, macchina};
 }
-constexpr Regola regola(Controllo primo, Controllo secondo, Formula prezzo) {
-  return {{primo, secondo}, 2, prezzo};
+constexpr Regola regola(std::string_view macchina, Controllo primo, Controllo secondo,
+                        Formula prezzo) {
+  return {{primo, secondo}, 2, prezzo, macchina};
 }
 
 // A failed check empties the field whose value failed.
@@ -135,6 +139,15 @@ constexpr std::size_t numeroVoci(const Tabelle& tabelle) {
   for (const auto& tabella : tabelle)
     n += tabella.size();
   return n;
+}
+
+// Whether each row names the title at its index in the menu's list.
+template <typename Righe, typename Titoli, typename Nome>
+constexpr bool stessiTitoli(const Righe& righe, const Titoli& titoli, Nome nome) {
+  if (righe.size() != titoli.size()) return false;
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    if (nome(righe[i]) != titoli[i]) return false;
+  return true;
 }
 
 // The entry of a table at a menu index, or null when the table has none there.

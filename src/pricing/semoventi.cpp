@@ -2,10 +2,27 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogo.h"
 #include "pricing/categorie.h"
 
 namespace sp::pricing {
 namespace macchineSemoventi {
+namespace {
+
+// Each entry names the sub-type at its indices in the catalogue, and a plain
+// rule names it too.
+constexpr bool titoliDelCatalogo() {
+  for (const Voce& v : kVoci) {
+    const auto& sottotipi = catalogue::kSottotipiSemoventi[static_cast<std::size_t>(v.primascelta)];
+    if (sottotipi[static_cast<std::size_t>(v.secondascelta)] != v.macchina) return false;
+    if (const auto* r = std::get_if<Regola>(&v.regole); r && r->macchina != v.macchina)
+      return false;
+  }
+  return true;
+}
+static_assert(titoliDelCatalogo());
+
+}  // namespace
 
 Esito valuta(const Gruppo& gruppo, const StatoScelte& stato, Ingressi in) {
   for (const RigaPrezzo& riga : gruppo.righe())

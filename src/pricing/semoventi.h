@@ -202,7 +202,7 @@ inline constexpr Gruppo kTrattoriCingolati = gruppo(
 
 // x is checked before y; a rejection empties the field that failed.
 inline constexpr Regola kTelescopici =
-    regola(suX(48, 177, "Il valore digitato deve esere compreso tra 48 e 177 CV"),
+    regola("Telescopici", suX(48, 177, "Il valore digitato deve esere compreso tra 48 e 177 CV"),
            suY(3400, 15650, "Il valore digitato deve esere compreso tra 3400 e 15650 kg"),
            X(200.25) + K(32500) + Y(6.1561));
 
@@ -252,26 +252,28 @@ inline constexpr Gruppo kVendemmiatrici = gruppo(
 
 // A plain rule, so that a NaN is rejected with the range message.
 inline constexpr Regola kFalciatrinciacaricatrici =
-    regola(suX(401, 1078, "Il valore digitato deve essere compreso tra 401 e 1078 CV"),
+    regola("Falciatrinciacaricatrici",
+           suX(401, 1078, "Il valore digitato deve essere compreso tra 401 e 1078 CV"),
            X(381.78) + K(182361));
 
 // A machine type and sub-type with the rules that price it.
 struct Voce {
   std::int64_t primascelta = 0;
   std::int64_t secondascelta = 0;
+  std::string_view macchina;  // the sub-type's title
   std::variant<Gruppo, Regola> regole;
 };
 
 inline constexpr std::array<Voce, 9> kVoci{{
-    {0, 0, kTrattoriConvenzionali},
-    {0, 1, kTrattoriSpecializzati},
-    {0, 2, kTrattoriIsodiametrici},
-    {0, 3, kTrattoriCingolati},
-    {1, 0, kTelescopici},
-    {2, 0, kMietitrebbiatrici},
-    {2, 1, kTestate},
-    {3, 0, kVendemmiatrici},
-    {4, 0, kFalciatrinciacaricatrici},
+    {0, 0, "Trattori convenzionali", kTrattoriConvenzionali},
+    {0, 1, "Trattori specializzati", kTrattoriSpecializzati},
+    {0, 2, "Trattori isodiametrici", kTrattoriIsodiametrici},
+    {0, 3, "Trattori cingolati", kTrattoriCingolati},
+    {1, 0, "Telescopici", kTelescopici},
+    {2, 0, "Mietitrebbiatrici", kMietitrebbiatrici},
+    {2, 1, "Testate", kTestate},
+    {3, 0, "Vendemmiatrici", kVendemmiatrici},
+    {4, 0, "Falciatrinciacaricatrici", kFalciatrinciacaricatrici},
 }};
 
 // The entry of the pair, or null when the pair names no machine.

@@ -23,6 +23,15 @@ static_assert(std::ranges::all_of(kTabellePerTipo, [](Tabella tabella) {
   return std::ranges::all_of(tabella, completa);
 }));
 
+constexpr bool titoliDelCatalogo() {
+  for (std::size_t t = 0; t < kTabellePerTipo.size(); ++t)
+    if (!stessiTitoli(kTabellePerTipo[t], catalogue::kSottotipiViticoltura[t],
+                      [](const Regola& r) { return r.macchina; }))
+      return false;
+  return true;
+}
+static_assert(titoliDelCatalogo());
+
 }  // namespace
 }  // namespace viticoltura
 

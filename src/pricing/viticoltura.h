@@ -25,61 +25,52 @@ inline constexpr Controllo kDaUnoACentoKg =
 // Each row: the sub-type's menu title as a comment, its check, its price.
 
 inline constexpr std::array<Regola, 7> kLavorazioneInterceppo{{
-    // 0 "Laterale, posteriore-anteriore,tastatore elettroidraulico"
-    regola(suX(125, 450, "Il valore digitato deve essere compreso tra 125 e 450 kg"),
+    regola("Laterale, posteriore-anteriore,tastatore elettroidraulico",
+           suX(125, 450, "Il valore digitato deve essere compreso tra 125 e 450 kg"),
            X(10.461) + K(3923)),
-    // 1 "Laterale, posteriore-anteriore,tastatore idraulico"
-    regola(suX(210, 500, "Il valore digitato deve essere compreso tra 210 e 500 kg"),
+    regola("Laterale, posteriore-anteriore,tastatore idraulico",
+           suX(210, 500, "Il valore digitato deve essere compreso tra 210 e 500 kg"),
            X(13.878) + K(1383.3)),
-    // 2 "Laterale, bilaterale,tastatore meccanico"
-    regola(suX(400, 850, "Il valore digitato deve essere compreso tra 400 e 850 kg"),
+    regola("Laterale, bilaterale,tastatore meccanico",
+           suX(400, 850, "Il valore digitato deve essere compreso tra 400 e 850 kg"),
            X(4.0392) + K(4971.3)),
-    // 3 "Laterale, ventrale"
-    regola(suX(50, 400, "Il valore digitato deve essere compreso tra 50 e 400 kg"),
+    regola("Laterale, ventrale",
+           suX(50, 400, "Il valore digitato deve essere compreso tra 50 e 400 kg"),
            X(17.932) + K(1659.8)),
-    // 4 "Bilaterale, tastatore elettroidraulico"
-    regola(suX(320, 850, "Il valore digitato deve essere compreso tra 320 e 850 kg"),
+    regola("Bilaterale, tastatore elettroidraulico",
+           suX(320, 850, "Il valore digitato deve essere compreso tra 320 e 850 kg"),
            X(20.919) + K(3414.3)),
-    // 5 "Bilaterale, tastatore idraulico"
-    regola(suX(350, 950, "Il valore digitato deve essere compreso tra 350 e 950 kg"),
+    regola("Bilaterale, tastatore idraulico",
+           suX(350, 950, "Il valore digitato deve essere compreso tra 350 e 950 kg"),
            X(13.837) + K(4383.7)),
-    // 6 "Accessori"
-    regola(kDaUnoACentoKg, K(850)),
+    regola("Accessori", kDaUnoACentoKg, K(850)),
 }};
 
 inline constexpr std::array<Regola, 3> kPrePotatrici{{
-    // 0 "Stralciatrici trinciatrici"
-    regola(kDaUnoACentoKg, K(35000)),
-    // 1 "Stralciatrici"
-    regola(kDaUnoACentoKg, K(13400)),
-    // 2 "Pre-potatrici"
-    regola(suX(275, 740, "Il valore digitato deve essere compreso tra 275 e 740 kg"),
+    regola("Stralciatrici trinciatrici", kDaUnoACentoKg, K(35000)),
+    regola("Stralciatrici", kDaUnoACentoKg, K(13400)),
+    regola("Pre-potatrici",
+           suX(275, 740, "Il valore digitato deve essere compreso tra 275 e 740 kg"),
            X(21.037) + K(3610.3)),
 }};
 
 inline constexpr std::array<Regola, 3> kSpollonatrici{{
-    // 0 "Bilaterali"
-    regola(suX(150, 390, "Il valore digitato deve essere compreso tra 150 e 390 kg"),
+    regola("Bilaterali", suX(150, 390, "Il valore digitato deve essere compreso tra 150 e 390 kg"),
            X(8.4059) + K(6501.3)),
-    // 1 "Laterali"
-    regola(suX(50, 190, "Il valore digitato deve essere compreso tra 50 e 190 kg"),
+    regola("Laterali", suX(50, 190, "Il valore digitato deve essere compreso tra 50 e 190 kg"),
            X(32.391) + K(-114.11)),
-    // 2 "Scavallanti"
-    regola(suX(220, 800, "Il valore digitato deve essere compreso tra 220 e 800 kg"),
+    regola("Scavallanti", suX(220, 800, "Il valore digitato deve essere compreso tra 220 e 800 kg"),
            X(16.351) + K(5278)),
 }};
 
 inline constexpr std::array<Regola, 4> kCimatrici{{
-    // 0 "Bilaterale con reg. eletroniche"
-    regola(kDaUnoACentoKg, K(14500)),
-    // 1 "Bilaterale senza reg. eletroniche"
-    regola(suX(200, 320, "Il valore digitato deve essere compreso tra 200 e 320 kg"),
+    regola("Bilaterale con reg. eletroniche", kDaUnoACentoKg, K(14500)),
+    regola("Bilaterale senza reg. eletroniche",
+           suX(200, 320, "Il valore digitato deve essere compreso tra 200 e 320 kg"),
            X(36.516) + K(-1525.1)),
-    // 2 "Laterale"
-    regola(suX(125, 500, "Il valore digitato deve essere compreso tra 125 e 500 kg"),
+    regola("Laterale", suX(125, 500, "Il valore digitato deve essere compreso tra 125 e 500 kg"),
            X(32.164) + K(1156.3)),
-    // 3 "Scavallanti"
-    regola(suX(1, 1000, "Il valore digitato deve essere compreso tra 1 e 1000 kg"),
+    regola("Scavallanti", suX(1, 1000, "Il valore digitato deve essere compreso tra 1 e 1000 kg"),
            X(15.151) + K(6001.9)),
 }};
 

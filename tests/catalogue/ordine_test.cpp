@@ -31,8 +31,10 @@ class PopUpRegistrato final : public ui::PopUp {
   void removeAllItems() override { g_.push_back(nome_ + ".removeAllItems"); }
   void addItemsWithTitles(std::span<const std::string_view> titles) override {
     std::string voci;
-    for (std::string_view t : titles)
-      voci += (voci.empty() ? "" : "|") + testo(t);
+    for (std::string_view t : titles) {
+      if (!voci.empty()) voci += '|';
+      voci += t;
+    }
     g_.push_back(nome_ + ".addItemsWithTitles(" + voci + ")");
   }
   std::int64_t indexOfSelectedItem() const override {

@@ -34,13 +34,13 @@ TEST(Controllo, BothBoundsAreInclusiveAndNaNFails) {
 }
 
 TEST(Regola, StopsAtTheFirstFailingCheckAndEmptiesTheFieldThatFailed) {
-  constexpr Regola r =
-      regola(suY(1, 8, "ugelli"), suX(300, 3200, "dmcubi"), X(7.4838) + K(15881) + Y(6040.11));
+  constexpr Regola r = regola("prova", suY(1, 8, "ugelli"), suX(300, 3200, "dmcubi"),
+                              X(7.4838) + K(15881) + Y(6040.11));
   static_assert(limitiOrdinati(r));
   EXPECT_EQ(valuta(r, {5000, 0}), Esito::rifiuto("ugelli", Campo::txtseconda));
   EXPECT_EQ(valuta(r, {200, 4}), Esito::rifiuto("dmcubi", Campo::txtprima));
   EXPECT_EQ(valuta(r, {1000, 4}), Esito::listino(7.4838 * 1000 + 15881 + 6040.11 * 4));
-  EXPECT_EQ(valuta(regola(K(113240)), {}), Esito::listino(113240));
+  EXPECT_EQ(valuta(regola("prova", K(113240)), {}), Esito::listino(113240));
 }
 
 TEST(VoceDi, FindsOnlyIndicesInsideTheTable) {

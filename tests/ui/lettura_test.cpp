@@ -31,6 +31,13 @@ TEST_P(LetturaTest, ReadsANumberAsAnItalianWritesIt) {
 const double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
+// `prima`, `cifre` copies of `cifra`, then `dopo`.
+std::string lungo(std::string prima, std::size_t cifre, char cifra, std::string_view dopo = {}) {
+  prima.append(cifre, cifra);
+  prima += dopo;
+  return prima;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaTest,
     ::testing::Values(
@@ -76,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
              nan},
         // Magnitudes beyond a double.
         Caso{"huge_is_infinite", std::string(400, '9'), inf},
-        Caso{"huge_negative", "-" + std::string(400, '9'), -inf},
-        Caso{"tiny_is_zero", "0," + std::string(400, '0') + "1", 0},
-        Caso{"tiny_negative_is_negative_zero", "-0." + std::string(400, '0') + "1", -0.0}),
+        Caso{"huge_negative", lungo("-", 400, '9'), -inf},
+        Caso{"tiny_is_zero", lungo("0,", 400, '0', "1"), 0},
+        Caso{"tiny_negative_is_negative_zero", lungo("-0.", 400, '0', "1"), -0.0}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST(Lettura, LongMantissaRoundsToTheNearestDouble) {
