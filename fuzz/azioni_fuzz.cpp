@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/azioni_casuali.h"
-#include "app/invarianti.h"
+#include "verifica/azioni_casuali.h"
+#include "verifica/invarianti.h"
 
 namespace {
 

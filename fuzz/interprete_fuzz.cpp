@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/interprete.h"
-#include "app/invarianti.h"
+#include "verifica/invarianti.h"
 
 namespace {
 

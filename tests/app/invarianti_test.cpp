@@ -1,6 +1,6 @@
 // The invariant check itself: silent on a sound window, and naming each kind
 // of fault it is there to catch.
-#include "app/invarianti.h"
+#include "verifica/invarianti.h"
 
 #include <gtest/gtest.h>
 

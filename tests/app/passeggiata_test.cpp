@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/azioni_casuali.h"
-#include "app/invarianti.h"
 #include "catalogue/catalogo.h"
+#include "verifica/azioni_casuali.h"
+#include "verifica/invarianti.h"
 
 namespace sp {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "app/invarianti.h"
 #include "ui/lettura.h"
 #include "ui/riga_risultato.h"
+#include "verifica/invarianti.h"
 
 namespace sp {
 namespace {

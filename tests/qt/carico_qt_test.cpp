@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/azioni_casuali.h"
 #include "app/finestra_modello.h"
 #include "app/finestra_qt.h"
-#include "app/invarianti.h"
 #include "state/stato_scelte.h"
+#include "verifica/azioni_casuali.h"
+#include "verifica/invarianti.h"
 
 namespace sp {
 namespace {

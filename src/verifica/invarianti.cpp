@@ -1,4 +1,4 @@
-#include "app/invarianti.h"
+#include "verifica/invarianti.h"
 
 #include <algorithm>
 #include <cmath>

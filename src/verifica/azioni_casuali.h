@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "app/invarianti.h"
+#include "verifica/invarianti.h"
 
 namespace sp {
 

@@ -1,4 +1,4 @@
-#include "app/azioni_casuali.h"
+#include "verifica/azioni_casuali.h"
 
 #include <algorithm>
 #include <charconv>
