@@ -1,6 +1,7 @@
 #include "pricing/selezione.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "pricing/categorie.h"
@@ -25,6 +26,31 @@ RegolaDellaSelezione regolaDi(const StatoScelte& stato) {
   if (categoria >= kRegolePerCategoria.size())
     return {{}, Esito::rifiuto("Nessuna valore selezionato")};
   return kRegolePerCategoria[categoria](stato);
+}
+
+std::vector<double> limitiDi(const RegolaDellaSelezione& regola) {
+  std::vector<double> limiti;
+  const auto aggiungi = [&limiti](double minimo, double massimo) {
+    for (const double v : {minimo, massimo})
+      if (std::isfinite(v)) limiti.push_back(v);
+  };
+  std::visit(Casi{[](std::monostate) {},
+                  [&](const Regola* r) {
+                    for (std::size_t i = 0; i < r->numeroControlli; ++i)
+                      aggiungi(r->controlli[i].minimo, r->controlli[i].massimo);
+                  },
+                  [&](const operatrici::RegolaATratti* r) {
+                    for (std::size_t i = 0; i < r->numeroPezzi; ++i)
+                      aggiungi(r->pezzi[i].minimo, r->pezzi[i].massimo);
+                  },
+                  [&](const macchineSemoventi::Gruppo* g) {
+                    for (const auto& riga : g->righe())
+                      aggiungi(riga.minimo, riga.massimo);
+                    for (const auto& controllo : g->controlli())
+                      aggiungi(controllo.minimo, controllo.massimo);
+                  }},
+             regola.regole);
+  return limiti;
 }
 
 Esito valuta(const RegolaDellaSelezione& regola, const StatoScelte& stato, Ingressi in) {

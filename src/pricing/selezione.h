@@ -7,6 +7,7 @@
 #pragma once
 
 #include <variant>
+#include <vector>
 
 #include "pricing/esito.h"
 #include "pricing/operatrici.h"
@@ -29,6 +30,10 @@ struct RegolaDellaSelezione {
 
 // The rule of the selection the stored indices name.
 RegolaDellaSelezione regolaDi(const StatoScelte& stato);
+
+// Every finite bound the rule names, of its checks, pieces and rows, whatever
+// the flags, in the order the rule lists them.
+std::vector<double> limitiDi(const RegolaDellaSelezione& regola);
 
 // The outcome of a rule for the option flags of `stato` and the two values.
 Esito valuta(const RegolaDellaSelezione& regola, const StatoScelte& stato, Ingressi in);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/foglie.h"
+#include "pricing/selezione.h"
 #include "ui/lettura.h"
 
 namespace sp {
@@ -19,18 +21,24 @@ std::uint64_t ScelteDaByte::sotto(std::uint64_t n) {
   return valore % n;
 }
 
-const std::array<double, 154> kLimitiDelleRegole{
-    0,    0.25, 0.38, 0.9,  1,    1.2,  1.5,   1.9,   2.5,   3,     3.7,   4,     6,     6.4,
-    6.5,  7,    8,    9,    10,   10.7, 11,    11.3,  14,    14.9,  19,    20,    24,    30,
-    31,   35,   38,   40,   41,   48,   49,    50,    58,    60,    69,    72,    73,    85,
-    90,   98,   100,  104,  109,  110,  112,   114,   125,   126,   130,   150,   153,   158,
-    160,  170,  175,  177,  189,  190,  200,   210,   220,   230,   246,   250,   275,   300,
-    320,  340,  350,  363,  380,  383,  390,   400,   401,   450,   470,   500,   517,   520,
-    559,  570,  599,  600,  628,  653,  690,   700,   740,   800,   850,   950,   1000,  1032,
-    1033, 1078, 1100, 1180, 1200, 1250, 1350,  1351,  1450,  1451,  1500,  1501,  1550,  1600,
-    1601, 1660, 1700, 1750, 1800, 1850, 2200,  2300,  2301,  2322,  2500,  3000,  3200,  3400,
-    3500, 3700, 3900, 4000, 4500, 4800, 5000,  5200,  5500,  5700,  5840,  6000,  6300,  7000,
-    7300, 8000, 8500, 9000, 9500, 9600, 10000, 10800, 11670, 13300, 15650, 16500, 18000, 30000};
+const std::vector<double>& limitiDelleRegole() {
+  static const std::vector<double> limiti = [] {
+    // 0 too: what an empty field reads.
+    std::vector<double> tutti{0};
+    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+      StatoScelte stato;
+      stato.scelta = f.scelta;
+      stato.primascelta = f.primascelta;
+      stato.secondascelta = f.secondascelta;
+      const auto della = pricing::limitiDi(pricing::regolaDi(stato));
+      tutti.insert(tutti.end(), della.begin(), della.end());
+    }
+    std::sort(tutti.begin(), tutti.end());
+    tutti.erase(std::unique(tutti.begin(), tutti.end()), tutti.end());
+    return tutti;
+  }();
+  return limiti;
+}
 
 namespace {
 
@@ -115,7 +123,8 @@ std::string GeneratoreAzioni::valore(const StatoScelte& stato, Scelte& scelte) {
       trovati != limitiImparati_.end() && !trovati->second.empty() ? &trovati->second : nullptr;
   const auto limite = [&] {
     if (imparati && scelte.percento(70)) return (*imparati)[scelte.sotto(imparati->size())];
-    return kLimitiDelleRegole[scelte.sotto(kLimitiDelleRegole.size())];
+    const std::vector<double>& limiti = limitiDelleRegole();
+    return limiti[scelte.sotto(limiti.size())];
   };
 
   double v = limite();

@@ -56,8 +56,9 @@ class ScelteDaByte final : public Scelte {
   std::size_t resto_;
 };
 
-// Every bound of every price rule's ranges and pieces, in ascending order.
-extern const std::array<double, 154> kLimitiDelleRegole;
+// Every bound of every price rule's ranges and pieces, read off the rule
+// tables, and 0, in ascending order.
+const std::vector<double>& limitiDelleRegole();
 
 // Texts that people type or paste and that the read step must survive.
 extern const std::vector<std::string> kTestiCattivi;
