@@ -27,8 +27,12 @@ std::pair<double, double> numeriDel(std::string_view messaggio) {
 // A bound left open (one half of a split check) is not in the message.
 void verifica(std::string_view messaggio, double minimo, double massimo, const std::string& dove) {
   const auto [lo, hi] = numeriDel(messaggio);
-  if (std::isfinite(minimo)) EXPECT_EQ(lo, minimo) << dove << ": " << messaggio;
-  if (std::isfinite(massimo)) EXPECT_EQ(hi, massimo) << dove << ": " << messaggio;
+  if (std::isfinite(minimo)) {
+    EXPECT_EQ(lo, minimo) << dove << ": " << messaggio;
+  }
+  if (std::isfinite(massimo)) {
+    EXPECT_EQ(hi, massimo) << dove << ": " << messaggio;
+  }
 }
 
 template <typename... F>

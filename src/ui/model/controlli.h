@@ -75,7 +75,7 @@ class ModelButton final : public Button {
 class ModelLabel final : public Label {
  public:
   explicit ModelLabel(std::string testo = {}) : testo_(std::move(testo)) {}
-  void setStringValue(std::string_view text) override { testo_ = text; }
+  void setStringValue(std::string_view text) override { testo_ = std::string(text); }
   void setHidden(bool hidden) override { nascosto_ = hidden; }
 
   const std::string& text() const { return testo_; }
@@ -88,7 +88,7 @@ class ModelLabel final : public Label {
 
 class ModelTextField final : public TextField {
  public:
-  void setStringValue(std::string_view text) override { testo_ = text; }
+  void setStringValue(std::string_view text) override { testo_ = std::string(text); }
   std::string stringValue() const override { return testo_; }
   void setHidden(bool hidden) override { nascosto_ = hidden; }
   void setEnabled(bool enabled) override { abilitato_ = enabled; }
