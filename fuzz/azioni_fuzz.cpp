@@ -12,13 +12,17 @@
 
 namespace {
 
+// Enough actions for any path through the menus, its options, values and a
+// calculation or two; few enough to keep a run fast.
+constexpr int kAzioni = 16;
+
 // Runs the actions up to the first broken invariant, or all of them; with
 // `stampa`, prints each action as a command of the scripted front end.
 std::vector<std::string> cammina(const std::uint8_t* dati, std::size_t lunghezza, bool stampa) {
   sp::AppModello app;
   sp::ScelteDaByte scelte(dati, lunghezza);
   sp::GeneratoreAzioni generatore;
-  while (!scelte.finite()) {
+  for (int n = 0; n < kAzioni && !scelte.finite(); ++n) {
     const sp::Azione azione = generatore.prossima(app, scelte);
     if (stampa) std::fprintf(stderr, "  %s\n", sp::comeComando(azione).c_str());
     auto trovate = sp::eseguiEVerifica(app, azione);

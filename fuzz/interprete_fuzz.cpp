@@ -1,7 +1,7 @@
-// The scripted front end's interpreter on arbitrary lines. Every answer is
-// one line of valid JSON (and so of valid UTF-8) with "ok"; a refusal names
+// The scripted front end's interpreter on arbitrary lines. A refusal names
 // its error and changes nothing; an accepted command leaves the window with
-// its invariants.
+// its invariants; the answer to an input's last line is one line of valid
+// JSON (and so of valid UTF-8) with "ok".
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,21 +66,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
 
     const std::size_t primoAlert = interprete.app().finestra.alerts.mostrati.size();
-    const std::string risposta = interprete.esegui(riga, esci);
-    if (risposta.find('\n') != std::string::npos) guasto(riga, "the answer spans lines");
-    // The answers are dumped with "ok" first and, in a refusal, "error" next.
-    if (!nlohmann::json::accept(risposta))
-      guasto(riga, "the answer is not valid JSON: " + risposta);
-    if (risposta.starts_with("{\"ok\":false,\"error\":\"")) {
+    // The JSON answer is built and checked for the last line only: the window
+    // it shows is the same code for every line, and building it for each one
+    // would cost more than everything else the line does.
+    const bool ultima = n + 1 == kRighe || resto.empty();
+    bool rifiutata = false;
+    if (ultima) {
+      const std::string risposta = interprete.esegui(riga, esci);
+      if (risposta.find('\n') != std::string::npos) guasto(riga, "the answer spans lines");
+      // The answers are dumped with "ok" first and, in a refusal, "error" next.
+      if (!nlohmann::json::accept(risposta))
+        guasto(riga, "the answer is not valid JSON: " + risposta);
+      rifiutata = risposta.starts_with("{\"ok\":false,\"error\":\"");
+      if (!rifiutata && !risposta.starts_with("{\"ok\":true,\"alerts\":"))
+        guasto(riga, "neither a refusal nor an answer: " + risposta);
+    } else {
+      const auto perche = interprete.applica(riga, esci);
+      if (perche && perche->empty()) guasto(riga, "a refusal without a reason");
+      rifiutata = perche.has_value();
+    }
+    if (rifiutata) {
       if (esci) guasto(riga, "a refused line quits");
       if (firma(interprete.app()) != finestra) guasto(riga, "a refused line changed the window");
       continue;
     }
-    if (!risposta.starts_with("{\"ok\":true,\"alerts\":"))
-      guasto(riga, "neither a refusal nor an answer: " + risposta);
     const auto& app = interprete.app();
-    for (const auto& v :
-         sp::violazioni(gestoDi(riga), app.stato, sp::mostrato(app.finestra, primoAlert)))
+    for (const auto& v : sp::violazioni(gestoDi(riga), app.stato,
+                                        sp::mostrato(app.finestra, primoAlert, gestoDi(riga))))
       guasto(riga, v);
     finestra = firma(interprete.app());
   }

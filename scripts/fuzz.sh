@@ -22,7 +22,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$(nproc)" --target "${bersagli[@]/#/fuzz_}"
 
 # Longer inputs mean more actions or lines per run, not more to find.
-declare -A lunghezza=([lettura]=4096 [interprete]=1024 [azioni]=512)
+declare -A lunghezza=([lettura]=1024 [interprete]=1024 [azioni]=96)
 
 esito=0
 for b in "${bersagli[@]}"; do

@@ -12,6 +12,10 @@ FinestraModello::FinestraModello() {
       bottone->unisciAlGruppo(gruppo);
   formattonumero.setNumberStyle(ui::kNumberStyleDecimal);
   txtstampovaluta.setNumberStyle(ui::kNumberStyleDecimal);
+  // Every option outlet of this window is a ModelButton.
+  const auto tutte = outlets().opzioni();
+  for (std::size_t i = 0; i < opzioni_.size(); ++i)
+    opzioni_[i] = static_cast<ModelButton*>(tutte[i]);
 }
 
 ui::Outlets FinestraModello::outlets() {
@@ -47,19 +51,13 @@ ui::Outlets FinestraModello::outlets() {
   };
 }
 
-// Every option outlet of this window is a ModelButton.
 std::array<FinestraModello::ModelButton*, 15> FinestraModello::opzioni() {
-  std::array<ModelButton*, 15> bottoni{};
-  const auto tutte = outlets().opzioni();
-  for (std::size_t i = 0; i < bottoni.size(); ++i)
-    bottoni[i] = static_cast<ModelButton*>(tutte[i]);
-  return bottoni;
+  return opzioni_;
 }
 
 std::array<const FinestraModello::ModelButton*, 15> FinestraModello::opzioni() const {
   std::array<const ModelButton*, 15> bottoni{};
-  const auto tutte = const_cast<FinestraModello*>(this)->opzioni();
-  std::copy(tutte.begin(), tutte.end(), bottoni.begin());
+  std::copy(opzioni_.begin(), opzioni_.end(), bottoni.begin());
   return bottoni;
 }
 

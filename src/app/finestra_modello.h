@@ -73,6 +73,7 @@ class FinestraModello {
   ui::model::ModelAlertFactory alerts;
 
  private:
+  std::array<ModelButton*, 15> opzioni_{};  // in outlet order
   std::vector<ModelButton*> trasmissione_{&RadioStandard, &RadioCVT, &RadioPowershift};
   std::vector<ModelButton*> postoGuida_{&radiocabina, &radionocabina};
   std::vector<ModelButton*> cingolatura_{&radiogomma, &radioacciaio};

@@ -102,19 +102,24 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
 }
 
 std::string Interprete::esegui(std::string_view riga, bool& esci) {
+  const std::size_t primoAlert = app_.finestra.alerts.mostrati.size();
+  if (const auto perche = applica(riga, esci)) return rifiuto(*perche);
+  return risposta(primoAlert);
+}
+
+std::optional<std::string_view> Interprete::applica(std::string_view riga, bool& esci) {
   esci = false;
   FinestraModello& f = app_.finestra;
-  const std::size_t primoAlert = f.alerts.mostrati.size();
 
   // TEXT runs to the end of the line and may hold blanks or be empty.
   if (riga.starts_with("scrivi ")) {
     const std::string_view resto = riga.substr(7);
     const auto spazio = resto.find(' ');
-    if (spazio == std::string_view::npos) return rifiuto("scrivi needs OUTLET and TEXT");
+    if (spazio == std::string_view::npos) return "scrivi needs OUTLET and TEXT";
     auto* campo = f.campo(resto.substr(0, spazio));
-    if (!campo) return rifiuto("not a value field");
-    if (!campo->type(resto.substr(spazio + 1))) return rifiuto("the field is hidden");
-    return risposta(primoAlert);
+    if (!campo) return "not a value field";
+    if (!campo->type(resto.substr(spazio + 1))) return "the field is hidden";
+    return std::nullopt;
   }
 
   const auto p = parole(riga);
@@ -122,24 +127,24 @@ std::string Interprete::esegui(std::string_view riga, bool& esci) {
   if ((comando == "calcola" || comando == "esci") && p.size() == 1) {
     if (comando == "calcola") f.calcola.click();
     esci = comando == "esci";
-    return risposta(primoAlert);
+    return std::nullopt;
   }
   if (comando == "scegli" && p.size() == 3) {
     auto* menu = f.popUp(p[1]);
-    if (!menu) return rifiuto("not a pop-up menu");
+    if (!menu) return "not a pop-up menu";
     const auto n = indice(p[2]);
-    if (!n) return rifiuto("N must be written in decimal digits");
-    if (!menu->enabled()) return rifiuto("the menu is disabled");
-    if (!menu->choose(*n)) return rifiuto("the menu has no such item");
-    return risposta(primoAlert);
+    if (!n) return "N must be written in decimal digits";
+    if (!menu->enabled()) return "the menu is disabled";
+    if (!menu->choose(*n)) return "the menu has no such item";
+    return std::nullopt;
   }
   if (comando == "premi" && p.size() == 2) {
     auto* bottone = f.opzione(p[1]);
-    if (!bottone) return rifiuto("not an option control");
-    if (!bottone->click()) return rifiuto("the control is disabled");
-    return risposta(primoAlert);
+    if (!bottone) return "not an option control";
+    if (!bottone->click()) return "the control is disabled";
+    return std::nullopt;
   }
-  return rifiuto("not a command");
+  return "not a command";
 }
 
 }  // namespace sp

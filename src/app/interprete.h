@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class Interprete {
   // Answers one line (without its line ending). `esci` is set when the line
   // was the quit command.
   std::string esegui(std::string_view riga, bool& esci);
+
+  // Carries out one line as esegui does without building its answer; the
+  // reason when the line is refused (and nothing changed).
+  std::optional<std::string_view> applica(std::string_view riga, bool& esci);
 
   // Runs applicationWillTerminate.
   void termina() { app_.delegate.applicationWillTerminate(); }

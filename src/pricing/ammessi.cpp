@@ -76,11 +76,6 @@ Insieme diGruppo(const macchineSemoventi::Gruppo& g, const StatoScelte& stato, C
   return kTutto;
 }
 
-template <typename... F>
-struct Casi : F... {
-  using F::operator()...;
-};
-
 }  // namespace
 
 bool contiene(const Insieme& insieme, double valore) {

@@ -13,11 +13,6 @@ namespace {
 constexpr std::array<RegolaDellaSelezione (*)(const StatoScelte&), 5> kRegolePerCategoria{
     regolaSemoventi, regolaOperatrici, regolaViticoltura, regolaForestali, regolaOlive};
 
-template <typename... F>
-struct Casi : F... {
-  using F::operator()...;
-};
-
 }  // namespace
 
 RegolaDellaSelezione regolaDi(const StatoScelte& stato) {

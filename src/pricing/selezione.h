@@ -17,6 +17,14 @@
 
 namespace sp::pricing {
 
+// One visitor from several lambdas, to walk the alternatives of a rule.
+template <typename... F>
+struct Casi : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Casi(F...) -> Casi<F...>;
+
 struct RegolaDellaSelezione {
   // A plain rule (checks and a formula), a rule in pieces on txtprima, a
   // group of rows chosen by the option flags, or none.

@@ -112,10 +112,12 @@ void macchinaMostrata(const StatoScelte& s, const Mostrato& m, std::vector<std::
 
 }  // namespace
 
-Mostrato mostrato(const FinestraModello& f, std::size_t primoAlert) {
-  Mostrato m{{menuDi(f.popscelta), menuDi(f.popprimascelta), menuDi(f.popsecondascelta)},
-             f.prnquotaro.text(),
-             {}};
+Mostrato mostrato(const FinestraModello& f, std::size_t primoAlert, Gesto gesto) {
+  Mostrato m;
+  // Only a calculation's invariants read the menus' titles.
+  if (gesto == Gesto::calcolo)
+    m.menu = {menuDi(f.popscelta), menuDi(f.popprimascelta), menuDi(f.popsecondascelta)};
+  m.riga = f.prnquotaro.text();
   const auto& alert = f.alerts.mostrati;
   if (primoAlert < alert.size())
     m.alert.assign(alert.begin() + static_cast<std::ptrdiff_t>(primoAlert), alert.end());
@@ -196,43 +198,30 @@ std::string comeComando(const Azione& a) {
 
 namespace {
 
-// A menu's items, shown item and enabled state, folded into one number
-// (FNV-1a): a photo is taken before and after every gesture, and copying the
-// titles each time would cost more than the gesture.
-std::uint64_t impronta(const ui::model::ModelPopUp& menu) {
-  std::uint64_t h = 14695981039346656037u;
-  const auto aggiungi = [&h](unsigned char byte) { h = (h ^ byte) * 1099511628211u; };
-  for (const std::string& voce : menu.items()) {
-    for (const char c : voce)
-      aggiungi(static_cast<unsigned char>(c));
-    aggiungi(0);
-  }
-  const auto indice = static_cast<std::uint64_t>(menu.indexOfSelectedItem());
-  for (int i = 0; i < 64; i += 8)
-    aggiungi(static_cast<unsigned char>(indice >> i));
-  aggiungi(menu.enabled() ? 1 : 2);
-  return h;
-}
-
 // The whole window model and its state, to see what a gesture changed.
 struct Foto {
   StatoScelte stato;
   std::array<std::uint64_t, 3> menu{};
   std::array<int, 15> opzioneStato{};
   std::array<bool, 15> opzioneAbilitata{};
-  std::array<std::string, 5> testi;  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro
-  std::array<bool, 4> nascosti{};    // lblprima, lblseconda, txtprima, txtseconda
+  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro: how often each
+  // changed, and the text itself, which stays valid while the window lives.
+  std::array<std::uint64_t, 5> versioni{};
+  std::array<const std::string*, 5> testi{};
+  std::array<bool, 4> nascosti{};  // lblprima, lblseconda, txtprima, txtseconda
 };
 
 Foto fotografa(const AppModello& app) {
   const FinestraModello& f = app.finestra;
   Foto foto{
       app.stato,
-      {impronta(f.popscelta), impronta(f.popprimascelta), impronta(f.popsecondascelta)},
+      {f.popscelta.versione(), f.popprimascelta.versione(), f.popsecondascelta.versione()},
       {},
       {},
-      {f.lblprima.text(), f.lblseconda.text(), f.txtprima.text(), f.txtseconda.text(),
-       f.prnquotaro.text()},
+      {f.lblprima.versione(), f.lblseconda.versione(), f.txtprima.versione(),
+       f.txtseconda.versione(), f.prnquotaro.versione()},
+      {&f.lblprima.text(), &f.lblseconda.text(), &f.txtprima.text(), &f.txtseconda.text(),
+       &f.prnquotaro.text()},
       {f.lblprima.hidden(), f.lblseconda.hidden(), f.txtprima.hidden(), f.txtseconda.hidden()}};
   const auto opzioni = f.opzioni();
   for (std::size_t i = 0; i < opzioni.size(); ++i) {
@@ -265,8 +254,8 @@ std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
   static constexpr std::array<std::string_view, 4> kNomiNascosti{
       "lblprima shown or hidden", "lblseconda shown or hidden", "txtprima shown or hidden",
       "txtseconda shown or hidden"};
-  for (std::size_t i = 0; i < a.testi.size(); ++i)
-    if (a.testi[i] != b.testi[i]) diverse.push_back(kNomiTesti[i]);
+  for (std::size_t i = 0; i < a.versioni.size(); ++i)
+    if (a.versioni[i] != b.versioni[i]) diverse.push_back(kNomiTesti[i]);
   for (std::size_t i = 0; i < a.nascosti.size(); ++i)
     if (a.nascosti[i] != b.nascosti[i]) diverse.push_back(kNomiNascosti[i]);
   return diverse;
@@ -324,21 +313,21 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
     // A calculation empties at most one field, and only when it shows an alert.
     int svuotati = 0;
     for (std::size_t i = 2; i < 4; ++i) {
-      if (prima.testi[i] == dopo.testi[i]) continue;
+      if (prima.versioni[i] == dopo.versioni[i]) continue;
       ++svuotati;
-      if (!dopo.testi[i].empty() || !conAlert)
-        v.push_back("a calculation wrote " + virgolette(dopo.testi[i]) + " into " +
+      if (!dopo.testi[i]->empty() || !conAlert)
+        v.push_back("a calculation wrote " + virgolette(*dopo.testi[i]) + " into " +
                     std::string(kNomiCampi[i - 2]));
     }
     if (svuotati > 1) v.push_back("a calculation emptied both fields");
   }
   // The second field is never read with a text the user cannot see.
-  if (dopo.nascosti[3] && !dopo.testi[3].empty())
-    v.push_back("txtseconda is hidden but holds " + virgolette(dopo.testi[3]));
+  if (dopo.nascosti[3] && !dopo.testi[3]->empty())
+    v.push_back("txtseconda is hidden but holds " + virgolette(*dopo.testi[3]));
   // A price shown belongs to the machine and options it was computed for.
   if ((gesto == Gesto::selezione || gesto == Gesto::opzione) && accettato &&
-      dopo.testi[4] != ui::kRigaAzzerata && dopo.testi[4] != ui::kRigaIniziale)
-    v.push_back(unGesto(gesto) + " left the result line " + virgolette(dopo.testi[4]));
+      *dopo.testi[4] != ui::kRigaAzzerata && *dopo.testi[4] != ui::kRigaIniziale)
+    v.push_back(unGesto(gesto) + " left the result line " + virgolette(*dopo.testi[4]));
   if (gesto == Gesto::selezione && accettato) {
     for (const auto& opzione : kOpzioni)
       if (dopo.stato.*opzione.membro)
@@ -378,7 +367,7 @@ std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
       f.calcola.click();
       break;
   }
-  const Mostrato dopo = mostrato(f, primoAlert);
+  const Mostrato dopo = mostrato(f, primoAlert, gesto);
   auto v = violazioni(gesto, app.stato, dopo);
   confronta(gesto, accettato, campoScritto, prima, fotografa(app), !dopo.alert.empty(), v);
   return v;

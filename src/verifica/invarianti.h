@@ -40,8 +40,10 @@ struct Mostrato {
   std::vector<ui::model::AlertMostrato> alert;
 };
 
-// The window model as Mostrato; the alerts are those shown from `primoAlert`.
-Mostrato mostrato(const FinestraModello& finestra, std::size_t primoAlert);
+// The window model as Mostrato after `gesto`; the alerts are those shown from
+// `primoAlert`. The menus are read only after a calculation, the one gesture
+// whose invariants look at them.
+Mostrato mostrato(const FinestraModello& finestra, std::size_t primoAlert, Gesto gesto);
 
 // Every invariant that the gesture broke, as a sentence; empty when none.
 std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& stato, const Mostrato& m);

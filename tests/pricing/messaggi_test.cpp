@@ -35,11 +35,6 @@ void verifica(std::string_view messaggio, double minimo, double massimo, const s
   }
 }
 
-template <typename... F>
-struct Casi : F... {
-  using F::operator()...;
-};
-
 TEST(Messaggi, NameTheBoundsOfTheirCheck) {
   int verificati = 0;
   for (const catalogue::Foglia& f : catalogue::kFoglie) {

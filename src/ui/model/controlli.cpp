@@ -3,11 +3,13 @@
 namespace sp::ui::model {
 
 void ModelPopUp::removeAllItems() {
+  if (!voci_.empty()) ++versione_;
   voci_.clear();
   selezionato_ = -1;
 }
 
 void ModelPopUp::addItemsWithTitles(std::span<const std::string_view> titles) {
+  if (!titles.empty()) ++versione_;
   const bool eraVuoto = voci_.empty();
   voci_.insert(voci_.end(), titles.begin(), titles.end());
   if (eraVuoto && !voci_.empty()) selezionato_ = 0;
@@ -15,6 +17,7 @@ void ModelPopUp::addItemsWithTitles(std::span<const std::string_view> titles) {
 
 bool ModelPopUp::choose(std::int64_t n) {
   if (!abilitato_ || n < 0 || n >= static_cast<std::int64_t>(voci_.size())) return false;
+  if (n != selezionato_) ++versione_;
   selezionato_ = n;
   if (azione) azione();
   return true;
@@ -36,7 +39,7 @@ bool ModelButton::click() {
 
 bool ModelTextField::type(std::string_view text) {
   if (nascosto_ || !abilitato_) return false;
-  testo_ = text;
+  scrivi(text);
   return true;
 }
 

@@ -26,10 +26,16 @@ class ModelPopUp final : public PopUp {
   void removeAllItems() override;
   void addItemsWithTitles(std::span<const std::string_view> titles) override;
   std::int64_t indexOfSelectedItem() const override { return selezionato_; }
-  void setEnabled(bool enabled) override { abilitato_ = enabled; }
+  void setEnabled(bool enabled) override {
+    if (enabled != abilitato_) ++versione_;
+    abilitato_ = enabled;
+  }
 
   const std::vector<std::string>& items() const { return voci_; }
   bool enabled() const { return abilitato_; }
+  // Grows whenever the items, the item shown or the enabled state change, so
+  // that what a gesture changed is seen without comparing the titles.
+  std::uint64_t versione() const { return versione_; }
 
   // The user chooses item n: it becomes the one shown and the action is sent,
   // also when it was shown already.
@@ -41,6 +47,7 @@ class ModelPopUp final : public PopUp {
   std::vector<std::string> voci_;
   std::int64_t selezionato_ = -1;
   bool abilitato_ = true;
+  std::uint64_t versione_ = 0;
 };
 
 class ModelButton final : public Button {
@@ -75,20 +82,29 @@ class ModelButton final : public Button {
 class ModelLabel final : public Label {
  public:
   explicit ModelLabel(std::string testo = {}) : testo_(std::move(testo)) {}
-  void setStringValue(std::string_view text) override { testo_ = std::string(text); }
+  void setStringValue(std::string_view text) override { scrivi(text); }
   void setHidden(bool hidden) override { nascosto_ = hidden; }
 
   const std::string& text() const { return testo_; }
   bool hidden() const { return nascosto_; }
+  // Grows whenever the text changes.
+  std::uint64_t versione() const { return versione_; }
 
  private:
+  void scrivi(std::string_view text) {
+    if (text == testo_) return;
+    testo_ = std::string(text);
+    ++versione_;
+  }
+
   std::string testo_;
   bool nascosto_ = false;
+  std::uint64_t versione_ = 0;
 };
 
 class ModelTextField final : public TextField {
  public:
-  void setStringValue(std::string_view text) override { testo_ = std::string(text); }
+  void setStringValue(std::string_view text) override { scrivi(text); }
   std::string stringValue() const override { return testo_; }
   void setHidden(bool hidden) override { nascosto_ = hidden; }
   void setEnabled(bool enabled) override { abilitato_ = enabled; }
@@ -96,14 +112,23 @@ class ModelTextField final : public TextField {
   const std::string& text() const { return testo_; }
   bool hidden() const { return nascosto_; }
   bool enabled() const { return abilitato_; }
+  // Grows whenever the text changes.
+  std::uint64_t versione() const { return versione_; }
 
   // The user replaces the text; no action is sent.
   bool type(std::string_view text);
 
  private:
+  void scrivi(std::string_view text) {
+    if (text == testo_) return;
+    testo_ = std::string(text);
+    ++versione_;
+  }
+
   std::string testo_;
   bool nascosto_ = false;
   bool abilitato_ = true;
+  std::uint64_t versione_ = 0;
 };
 
 class ModelPushButton final : public Control {
