@@ -1,8 +1,11 @@
 // One click on "Calcola" on the window model, from the click to the result
-// line: the price of "Raccoglitrici semoventi da terra" at 30 CV.
+// line: the price of "Raccoglitrici semoventi da terra" at 30 CV; and the
+// engine's own queries.
 #include <benchmark/benchmark.h>
 
 #include "app/finestra_modello.h"
+#include "pricing/ammessi.h"
+#include "pricing/prezzo.h"
 
 namespace {
 
@@ -29,5 +32,28 @@ void BM_cmdcalcola_rifiuto(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_cmdcalcola_rifiuto);
+
+// The pure price of one machine, formatted, without a window: a conventional
+// tractor with powershift, whose group tries two rows before the third.
+void BM_prezzoDi(benchmark::State& state) {
+  sp::StatoScelte stato;
+  stato.powershift = true;
+  for (auto _ : state) {
+    sp::pricing::Prezzo p = sp::pricing::prezzoDi(stato, {250, 0});
+    benchmark::DoNotOptimize(p.testo.data());
+  }
+}
+BENCHMARK(BM_prezzoDi);
+
+// The accepted set of the same tractor's power.
+void BM_ammessi(benchmark::State& state) {
+  sp::StatoScelte stato;
+  stato.powershift = true;
+  for (auto _ : state) {
+    auto insieme = sp::pricing::ammessi(stato, sp::pricing::Campo::txtprima);
+    benchmark::DoNotOptimize(insieme->data());
+  }
+}
+BENCHMARK(BM_ammessi);
 
 }  // namespace

@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 scripts/dipendenze.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warnings are errors in the project's own checks (not in a user's build).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTIMAPREZZI_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSTIMAPREZZI_SANITIZE=ON \
-  -DSTIMAPREZZI_BENCH=OFF >/dev/null
+  -DSTIMAPREZZI_BENCH=OFF -DSTIMAPREZZI_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -31,28 +31,14 @@ Esito prezzoPer(std::int64_t tipo, std::int64_t sottotipo, double x, double y) {
 using prova::nomeDelCaso;
 using prova::stessoEsito;
 // A rule with one check on txtprima: both bounds are priced, the nearest
-// doubles outside them are refused with the rule's message and txtprima.
+// doubles outside them, an empty field and a NaN are refused with the rule's
+// message and txtprima, and the second value is not read.
 using UnIntervallo = prova::Intervallo;
 
 class UnSoloValore : public ::testing::TestWithParam<UnIntervallo> {};
 
 TEST_P(UnSoloValore, BothBoundsArePricedAndTheValuesJustOutsideAreRefused) {
-  const UnIntervallo& c = GetParam();
-  const Esito fuori = Esito::rifiuto(c.messaggio, Campo::txtprima);
-  const auto esito = [&](double x) { return prezzoPer(c.tipo, c.sottotipo, x, 0); };
-  EXPECT_TRUE(stessoEsito(esito(c.minimo), Esito::listino(c.prezzoAlMinimo)));
-  EXPECT_TRUE(stessoEsito(esito(c.massimo), Esito::listino(c.prezzoAlMassimo)));
-  EXPECT_TRUE(stessoEsito(esito(std::nextafter(c.minimo, -kInfinito)), fuori));
-  EXPECT_TRUE(stessoEsito(esito(std::nextafter(c.massimo, kInfinito)), fuori));
-  EXPECT_TRUE(stessoEsito(esito(0), fuori));  // an empty field
-  EXPECT_TRUE(stessoEsito(esito(std::nan("")), fuori));
-}
-
-// The second value does not count for these rules.
-TEST_P(UnSoloValore, TheSecondValueIsNotRead) {
-  const UnIntervallo& c = GetParam();
-  EXPECT_TRUE(stessoEsito(prezzoPer(c.tipo, c.sottotipo, c.minimo, std::nan("")),
-                          Esito::listino(c.prezzoAlMinimo)));
+  prova::verificaIntervallo(1, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,11 +15,12 @@
 
 #include "app/finestra_modello.h"
 #include "pricing/categorie.h"
+#include "pricing/regole_prova.h"
 
 namespace sp::pricing {
 namespace {
 
-const std::string kLunga = "Prezzo di riferimento con scontistica applicata € ";
+using prova::kLunga;
 
 struct Atteso {
   Esito::Tipo tipo = Esito::Tipo::prezzo;
@@ -78,40 +79,24 @@ void accendi(StatoScelte& stato, const std::string& nomi) {
   }
 }
 
-class Semoventi : public ::testing::TestWithParam<Caso> {
- protected:
-  AppModello app;
-};
+// Through the window, with the shared fixture of the price-table tests.
+class Semoventi : public prova::InFinestra, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(Semoventi, PricesOrAnswersAsTheGroupSays) {
   const Caso& caso = GetParam();
-  app.stato.scelta = 0;
-  app.stato.primascelta = caso.primascelta;
-  app.stato.secondascelta = caso.secondascelta;
   accendi(app.stato, caso.opzioni);
-  app.finestra.txtprima.setStringValue(caso.x);
-  app.finestra.txtseconda.setStringValue(caso.y);
+  calcola(0, caso.primascelta, caso.secondascelta, caso.x, caso.y);
 
-  app.finestra.calcola.click();
-
-  const auto& mostrati = app.finestra.alerts.mostrati;
   const bool svuotato = caso.atteso.tipo == Esito::Tipo::rifiuto;
   const bool svuotaSeconda = svuotato && caso.atteso.svuota == Campo::txtseconda;
   EXPECT_EQ(app.finestra.txtseconda.text(), svuotaSeconda ? "" : caso.y);
+  EXPECT_EQ(app.finestra.txtprima.text(), svuotato && !svuotaSeconda ? "" : caso.x);
   if (caso.atteso.tipo == Esito::Tipo::prezzo) {
-    EXPECT_TRUE(mostrati.empty()) << mostrati.front().informativeText;
-    EXPECT_EQ(app.stato.prezzo, caso.atteso.listino * 0.8);
-    EXPECT_EQ(app.finestra.txtprima.text(), caso.x);
-    EXPECT_EQ(app.finestra.prnquotaro.text(), kLunga + app.stato.prezzostampa);
+    verificaListino(caso.atteso.listino * 0.8, app.stato.prezzostampa);
     return;
   }
-  ASSERT_EQ(mostrati.size(), 1U);
-  EXPECT_EQ(mostrati[0].messageText, "Attenzione");
-  EXPECT_EQ(mostrati[0].informativeText, caso.atteso.messaggio);
-  EXPECT_EQ(app.stato.prezzo, 0);
-  EXPECT_EQ(app.stato.prezzostampa, "0");
-  EXPECT_EQ(app.finestra.prnquotaro.text(), kLunga + "0");
-  EXPECT_EQ(app.finestra.txtprima.text(), svuotato && !svuotaSeconda ? "" : caso.x);
+  EXPECT_EQ(avvisi(), std::vector<std::string>{caso.atteso.messaggio});
+  verificaPrezzo(0, "0");
 }
 
 std::string nomeDelCaso(const ::testing::TestParamInfo<Caso>& info) {
