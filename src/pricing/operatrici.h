@@ -6,8 +6,8 @@
 //
 // A row either makes one or two range checks and applies one formula, or it
 // splits the range of txtprima into pieces, each priced on its own. Bounds,
-// messages and formulas are plain data, so the window can show a row's range
-// and plot its price without evaluating it.
+// messages and formulas are plain data, so the accepted values of a field are
+// read off the same rows (pricing/ammessi.h).
 #pragma once
 
 #include <array>

@@ -9,8 +9,8 @@
 //
 // Each term is a product; the terms are then added from left to right. A range
 // check names a field, inclusive bounds and the message shown when the value
-// lies outside. Bounds and formulas stay plain data so that the window can
-// show a rule's range and plot its price without running it.
+// lies outside. Bounds and formulas stay plain data so that every front end
+// can ask a rule its accepted values (pricing/ammessi.h) as well as its price.
 #pragma once
 
 #include <array>

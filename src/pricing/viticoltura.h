@@ -7,7 +7,7 @@
 //
 // Every row checks the mass in kg typed in txtprima and prices it by a linear
 // formula or a fixed amount. Bounds, messages and formulas are plain data, so
-// the window can show a row's range and plot its price without evaluating it.
+// the accepted values of a field are read off the same rows (pricing/ammessi.h).
 #pragma once
 
 #include <array>
