@@ -15,7 +15,8 @@ constexpr bool titoliDelCatalogo() {
   for (const Voce& v : kVoci) {
     const auto& sottotipi = catalogue::kSottotipiSemoventi[static_cast<std::size_t>(v.primascelta)];
     if (sottotipi[static_cast<std::size_t>(v.secondascelta)] != v.macchina) return false;
-    if (const auto* r = std::get_if<Regola>(&v.regole); r && r->macchina != v.macchina)
+    if (std::holds_alternative<Regola>(v.regole) &&
+        std::get<Regola>(v.regole).macchina != v.macchina)
       return false;
   }
   return true;
