@@ -41,8 +41,8 @@ const Elenchi& elenchi() {
   return e;
 }
 
-// A name as the message quotes it: blanks around dropped, control
-// characters shown as U+FFFD so that a message stays one readable line.
+// A name as the message quotes it: blanks around dropped, a tab a space and
+// other control characters U+FFFD, so that a message stays one readable line.
 std::string citato(std::string_view testo) {
   const auto inizio = testo.find_first_not_of(" \t\r\n");
   if (inizio == std::string_view::npos) return "\"\"";
@@ -50,7 +50,9 @@ std::string citato(std::string_view testo) {
   std::string s = "\"";
   for (const char c : testo) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f)
+    if (c == '\t')
+      s += ' ';
+    else if (u < 0x20 || u == 0x7f)
       s += "\xEF\xBF\xBD";
     else
       s += c;
