@@ -7,6 +7,7 @@
 #include "catalogue/foglie.h"
 #include "lotto/macchina.h"
 #include "lotto/titoli.h"
+#include "pricing/calcolo.h"
 #include "pricing/prezzo.h"
 #include "ui/lettura.h"
 #include "ui/outlets.h"
@@ -77,6 +78,11 @@ Risultato sconosciuto(std::string_view cosa, const Elenco& elenco, std::string_v
 
 // The option control a caption names, in outlet order.
 std::optional<std::size_t> controlloDi(std::string_view didascalia) {
+  const auto inizio = didascalia.find_first_not_of(" \t");
+  const std::string_view nuda =
+      didascalia.substr(inizio, didascalia.find_last_not_of(" \t") - inizio + 1);
+  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
+    if (ui::kOutletOpzioni[i].didascalia == nuda) return i;  // as written on screen
   const std::string cercata = normalizza(didascalia);
   const auto& opzioni = elenchi().opzioni;
   for (std::size_t i = 0; i < opzioni.size(); ++i)
@@ -101,16 +107,17 @@ std::optional<Risultato> clicca(Macchina& macchina, std::string_view opzioni) {
 }
 
 // What the window shows after Calcola.
-Risultato esitoDi(const pricing::Prezzo& prezzo) {
+Risultato esitoDi(const pricing::Esito& esito) {
   using Tipo = pricing::Esito::Tipo;
-  switch (prezzo.esito.tipo) {
-    case Tipo::prezzo:
-      return {true, prezzo.listino, prezzo.riferimento, std::string(kEsitoOk)};
+  switch (esito.tipo) {
+    case Tipo::prezzo: {
+      const pricing::Importi importi = pricing::importiDi(esito);
+      return {true, importi.listino, importi.riferimento, std::string(kEsitoOk)};
+    }
     case Tipo::rifiuto:
     case Tipo::avvisoSenzaAzzeramento:
     case Tipo::avvisoSenzaMessaggio:
-      return errore(std::string(prezzo.esito.messaggio.empty() ? kAttenzione
-                                                               : prezzo.esito.messaggio));
+      return errore(std::string(esito.messaggio.empty() ? kAttenzione : esito.messaggio));
     case Tipo::nienteApplicato:
       break;
   }
@@ -150,7 +157,7 @@ Risultato prezzaRiga(const Riga& riga) {
     return errore("Questa macchina non ha un secondo valore");
 
   const pricing::Ingressi in{ui::leggiNumero(riga.valore), ui::leggiNumero(riga.secondoValore)};
-  return esitoDi(pricing::prezzoDi(macchina.stato(), in));
+  return esitoDi(pricing::regoleDellaCategoria(macchina.stato(), in));
 }
 
 }  // namespace sp::lotto

@@ -1,5 +1,6 @@
 #include "lotto/scrittore_csv.h"
 
+#include <cstring>
 #include <utility>
 
 namespace sp::lotto {
@@ -17,8 +18,9 @@ ScrittoreCsv::ScrittoreCsv(Destinazione scrivi, char separatore, std::string fin
 void ScrittoreCsv::campo(std::string_view testo) {
   if (!primo_) blocco_ += separatore_;
   primo_ = false;
-  const char speciali[] = {separatore_, '"', '\r', '\n', '\0'};
-  if (testo.find_first_of(std::string_view(speciali, 4)) == std::string_view::npos) {
+  // memchr looks at many bytes at once; most fields hold none of the four.
+  const auto ha = [testo](char c) { return std::memchr(testo.data(), c, testo.size()) != nullptr; };
+  if (testo.empty() || !(ha(separatore_) || ha('"') || ha('\n') || ha('\r'))) {
     blocco_ += testo;
     return;
   }

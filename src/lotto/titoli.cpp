@@ -56,6 +56,8 @@ Elenco::Elenco(std::span<const std::string_view> titoli) : titoli_(titoli) {
 }
 
 std::optional<std::size_t> Elenco::cerca(std::string_view testo) const {
+  for (std::size_t i = 0; i < titoli_.size(); ++i)
+    if (titoli_[i] == testo) return i;  // as the menu writes it
   const std::string cercato = normalizza(testo);
   for (std::size_t i = 0; i < normalizzati_.size(); ++i)
     if (normalizzati_[i] == cercato) return i;
