@@ -66,13 +66,18 @@ std::optional<std::size_t> Elenco::cerca(std::string_view testo) const {
 
 std::optional<std::string_view> Elenco::forse(std::string_view testo) const {
   const std::string cercato = normalizza(testo);
-  // A slip is a few characters in a long title, not a different word.
-  const std::size_t tollerati = std::max<std::size_t>(2, cercato.size() / 4);
   std::optional<std::string_view> migliore;
-  std::size_t minima = tollerati + 1;
+  std::size_t minima = static_cast<std::size_t>(-1);
   for (std::size_t i = 0; i < normalizzati_.size(); ++i) {
-    const std::size_t d = distanza(cercato, normalizzati_[i]);
-    if (d < minima) {
+    const std::string& titolo = normalizzati_[i];
+    // A slip is a few characters of the title, not a different word. The
+    // lengths alone rule out most titles, and a long text at once.
+    const std::size_t tollerati = std::max<std::size_t>(2, titolo.size() / 4);
+    const std::size_t divario =
+        std::max(cercato.size(), titolo.size()) - std::min(cercato.size(), titolo.size());
+    if (divario > tollerati) continue;
+    const std::size_t d = distanza(cercato, titolo);
+    if (d <= tollerati && d < minima) {
       minima = d;
       migliore = titoli_[i];
     }

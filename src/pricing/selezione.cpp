@@ -16,6 +16,9 @@ template <typename... F>
 struct Casi : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14).
+template <typename... F>
+Casi(F...) -> Casi<F...>;
 
 }  // namespace
 
