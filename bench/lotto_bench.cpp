@@ -62,22 +62,21 @@ void BM_lotto_milione_di_righe(benchmark::State& state) {
   for (auto _ : state) {
     std::rewind(f);
     sp::lotto::LettoreCsv lettore(f);
-    b = sp::lotto::prezzaFile(
-        lettore,
-        [&byte](std::string_view dati) {
-          byte += dati.size();
-          return true;
-        },
-        {});
+    b = sp::lotto::prezzaFile(lettore,
+                              [&byte](std::string_view dati) {
+                                byte += dati.size();
+                                return true;
+                              },
+                              {});
     benchmark::DoNotOptimize(byte);
   }
   std::fclose(f);
   if (b.righe != kRighe) state.SkipWithError("not every row was read");
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
-  state.counters["righe/s"] = benchmark::Counter(
-      static_cast<double>(b.righe) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["righe/s"] =
+      benchmark::Counter(static_cast<double>(b.righe) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["con prezzo"] = static_cast<double>(b.conPrezzo);
   state.counters["RSS massimo MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }

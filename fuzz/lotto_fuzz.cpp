@@ -29,13 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   sp::lotto::Bilancio b;
   {
     sp::lotto::LettoreCsv lettore(f);
-    b = sp::lotto::prezzaFile(
-        lettore,
-        [&uscita](std::string_view d) {
-          uscita += d;
-          return true;
-        },
-        {});
+    b = sp::lotto::prezzaFile(lettore,
+                              [&uscita](std::string_view d) {
+                                uscita += d;
+                                return true;
+                              },
+                              {});
   }
   std::fclose(f);
   verifica(b.codice == 0 || !b.errore.empty(), "a failed run says why");

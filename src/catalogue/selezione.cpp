@@ -129,9 +129,8 @@ void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& s
     case 2: {
       if (stato.primascelta == kSenzaLista) return;
       o.popsecondascelta->removeAllItems();
-      o.popsecondascelta->addItemsWithTitles(
-          kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)]
-                                [static_cast<std::size_t>(stato.primascelta)]);
+      o.popsecondascelta->addItemsWithTitles(kSottotipiPerCategoria[static_cast<std::size_t>(
+          stato.scelta)][static_cast<std::size_t>(stato.primascelta)]);
       return;
     }
     case 3:

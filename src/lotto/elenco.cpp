@@ -76,10 +76,11 @@ std::vector<VoceElenco> elenco() {
       const StatoScelte& stato = p.macchina.stato();
       const auto x = pricing::ammessi(stato, pricing::Campo::txtprima);
       if (x && !x->empty() && regole.insert(firmaDi(stato)).second) {
-        VoceElenco v{&foglia, p.clic, {}, std::string(p.macchina.lblprima()),
-                     pricing::descrivi(*x), {}, {}};
+        VoceElenco v{&foglia, p.clic, {}, std::string(p.macchina.lblprima()), pricing::descrivi(*x),
+                     {},      {}};
         for (const std::size_t c : p.clic)
-          v.opzioni += (v.opzioni.empty() ? "" : " + ") + std::string(ui::kOutletOpzioni[c].didascalia);
+          v.opzioni +=
+              (v.opzioni.empty() ? "" : " + ") + std::string(ui::kOutletOpzioni[c].didascalia);
         if (foglia.haSecondoValore()) {
           v.didascaliaSeconda = foglia.didascalie.lblseconda;
           v.ammessiSecondi = ammessiDi(stato, pricing::Campo::txtseconda);

@@ -19,8 +19,8 @@ inline constexpr std::string_view kColonnaRiferimento = "prezzo di riferimento";
 inline constexpr std::string_view kColonnaEsito = "esito";
 
 struct Bilancio {
-  int codice = 0;      // 0: every row was read; 1: the input could not be
-  std::string errore;  // read, or the output not written (errore says why)
+  int codice = 0;              // 0: every row was read; 1: the input could not be
+  std::string errore;          // read, or the output not written (errore says why)
   bool uscitaFallita = false;  // the sink refused the bytes: its own error says why
   std::size_t righe = 0;
   std::size_t conPrezzo = 0;

@@ -1,8 +1,8 @@
 // stimaprezzi-lotto: prices a CSV file of machines as the window prices each
 // one, or writes the catalogue as a template. See `man stimaprezzi-lotto`.
-#include <CLI/CLI.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <chrono>
@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
   std::optional<char> sep;
   if (!separatore.empty() || app.count("--separatore") > 0) {
     sep = separatoreDi(separatore);
-    if (!sep) return opzioniSbagliate("separatore non valido: \"" + separatore + "\" (si usa ';', ',' o tab)");
+    if (!sep)
+      return opzioniSbagliate("separatore non valido: \"" + separatore +
+                              "\" (si usa ';', ',' o tab)");
   }
   if (elenco && !uscita.empty())
     return opzioniSbagliate("con --elenco si dà al più il file da scrivere");
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
     }
   }
   long long dimensione = 0;
-  struct stat st{};
+  struct stat st {};
   if (fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode)) dimensione = st.st_size;
 
   if (!out.apri()) {

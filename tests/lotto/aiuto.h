@@ -19,8 +19,9 @@ struct Corsa {
 inline Corsa prezza(const std::string& ingresso, std::optional<char> separatore = {}) {
   // fmemopen refuses an empty buffer on some C libraries: an empty file is
   // a temporary one.
-  std::FILE* f = ingresso.empty() ? std::tmpfile()
-                                  : fmemopen(const_cast<char*>(ingresso.data()), ingresso.size(), "rb");
+  std::FILE* f = ingresso.empty()
+                     ? std::tmpfile()
+                     : fmemopen(const_cast<char*>(ingresso.data()), ingresso.size(), "rb");
   Corsa c;
   {
     LettoreCsv lettore(f);

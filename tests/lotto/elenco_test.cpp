@@ -88,17 +88,17 @@ TEST(Elenco, FilledInWithAcceptedValuesEveryRowPrices) {
   const auto uscita = prova::righe(prova::prezza(compilato(false)).uscita);
   ASSERT_GT(uscita.size(), 1u);
   for (std::size_t n = 1; n < uscita.size(); ++n)
-    EXPECT_EQ(uscita[n].back(), "ok") << uscita[n][0] << " › " << uscita[n][1] << " › "
-                                      << uscita[n][2] << " [" << uscita[n][3] << "] "
-                                      << uscita[n][4] << " " << uscita[n][7];
+    EXPECT_EQ(uscita[n].back(), "ok")
+        << uscita[n][0] << " › " << uscita[n][1] << " › " << uscita[n][2] << " [" << uscita[n][3]
+        << "] " << uscita[n][4] << " " << uscita[n][7];
 }
 
 TEST(Elenco, BelowTheAcceptedSetNoMachinePrices) {
   const auto uscita = prova::righe(prova::prezza(compilato(true)).uscita);
   for (std::size_t n = 1; n < uscita.size(); ++n) {
     if (uscita[n][4].empty()) continue;  // no lower bound
-    EXPECT_NE(uscita[n].back(), "ok") << uscita[n][2] << " [" << uscita[n][3] << "] "
-                                      << uscita[n][4];
+    EXPECT_NE(uscita[n].back(), "ok")
+        << uscita[n][2] << " [" << uscita[n][3] << "] " << uscita[n][4];
     EXPECT_TRUE(uscita[n][10].empty());
   }
 }

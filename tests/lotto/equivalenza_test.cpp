@@ -69,9 +69,9 @@ std::string valoreDi(const std::optional<pricing::Insieme>& ammessi, Caso& caso)
 }
 
 struct Atteso {
-  std::string esito;     // exact, or empty when no alert: "ok" or "nessun prezzo"
-  double prezzo = 0;     // what the window stored
-  std::string riga;      // the result line
+  std::string esito;  // exact, or empty when no alert: "ok" or "nessun prezzo"
+  double prezzo = 0;  // what the window stored
+  std::string riga;   // the result line
 };
 
 struct RigaGenerata {
@@ -82,8 +82,12 @@ struct RigaGenerata {
 RigaGenerata genera(Caso& caso) {
   const catalogue::Foglia& f = catalogue::kFoglie[caso() % catalogue::kFoglie.size()];
   RigaGenerata r;
-  r.campi = {comeDigitato(f.categoria, caso), comeDigitato(f.tipo, caso),
-             comeDigitato(f.sottotipo, caso), "", "", ""};
+  r.campi = {comeDigitato(f.categoria, caso),
+             comeDigitato(f.tipo, caso),
+             comeDigitato(f.sottotipo, caso),
+             "",
+             "",
+             ""};
   AppModello m;
   auto& w = m.finestra;
   EXPECT_TRUE(w.popscelta.choose(f.scelta));
@@ -105,8 +109,8 @@ RigaGenerata genera(Caso& caso) {
       r.atteso.esito = "Opzione sconosciuta: \"Turbo\"";
       break;
     }
-    const std::size_t i = !offerte.empty() && caso() % 5 != 0 ? offerte[caso() % offerte.size()]
-                                                                : caso() % 15;
+    const std::size_t i =
+        !offerte.empty() && caso() % 5 != 0 ? offerte[caso() % offerte.size()] : caso() % 15;
     const std::string scritto = comeDigitato(ui::kOutletOpzioni[i].didascalia, caso);
     r.campi[3] += scritto;
     if (!w.opzioni()[i]->click()) {
@@ -168,9 +172,8 @@ void confronta(char separatore, std::uint64_t seme, int quante) {
   for (std::size_t n = 0; n < generate.size(); ++n) {
     const RigaGenerata& g = generate[n];
     const std::vector<std::string>& o = uscita[n + 1];
-    SCOPED_TRACE("riga " + std::to_string(n + 2) + ": " + g.campi[0] + " | " + g.campi[1] +
-                 " | " + g.campi[2] + " | " + g.campi[3] + " | " + g.campi[4] + " | " +
-                 g.campi[5]);
+    SCOPED_TRACE("riga " + std::to_string(n + 2) + ": " + g.campi[0] + " | " + g.campi[1] + " | " +
+                 g.campi[2] + " | " + g.campi[3] + " | " + g.campi[4] + " | " + g.campi[5]);
     ASSERT_EQ(o.size(), 9u);
     EXPECT_TRUE(std::equal(g.campi.begin(), g.campi.end(), o.begin()));  // passed through
     const std::string& listino = o[6];

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                  const auto r = prova::righe(c.uscita);
                  ASSERT_EQ(r.size(), 2u);
                  EXPECT_EQ(r[1][0], std::string("Macchine\0agricole", 17));
-                 EXPECT_EQ(r[1][8], "Categoria sconosciuta: \"Macchine\xEF\xBF\xBD" "agricole\"");
+                 EXPECT_EQ(r[1][8],
+                           "Categoria sconosciuta: \"Macchine\xEF\xBF\xBD"
+                           "agricole\"");
                }},
         Ostile{"campo_di_un_megabyte",
                "nota;" + std::string(kIntestazione) + kRigaMegabyte + ";" + kTrattore, 0,
@@ -140,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Blank lines are no rows; a quoted field may hold the separator,
         // quotes and line breaks, and comes back the same.
         Ostile{"righe_vuote_e_virgolette",
-               "nota;" + std::string(kIntestazione) + "\n\"a;\"\"b\"\"\nc\";" + kTrattore + "\n",
-               0, [](const prova::Corsa& c) {
+               "nota;" + std::string(kIntestazione) + "\n\"a;\"\"b\"\"\nc\";" + kTrattore + "\n", 0,
+               [](const prova::Corsa& c) {
                  EXPECT_EQ(c.uscita.substr(c.uscita.find('\n') + 1),
                            conPrezzo("\"a;\"\"b\"\"\nc\";" + std::string(kTrattore)));
                }}));

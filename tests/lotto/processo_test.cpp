@@ -1,9 +1,9 @@
 // The program as a user runs it: its exit status, its messages, and the
 // output file whole or not at all, also when the run is killed halfway.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -97,9 +97,10 @@ const std::string kRiga =
     "Macchine agricole semoventi;Trattori;Trattori convenzionali;Standard + Con cabina;100\n";
 
 TEST_F(Processo, WrongOptionsExitWithTwoAndSayItInItalian) {
-  for (const std::vector<std::string>& argomenti :
-       {std::vector<std::string>{"--sconosciuta"}, {"--separatore", "|"}, {"a", "b", "c"},
-        {"--elenco", "a", "b"}}) {
+  for (const std::vector<std::string>& argomenti : {std::vector<std::string>{"--sconosciuta"},
+                                                    {"--separatore", "|"},
+                                                    {"a", "b", "c"},
+                                                    {"--elenco", "a", "b"}}) {
     EXPECT_EQ(esegui(argomenti), 2) << argomenti[0];
     EXPECT_NE(errori().find("Prova «stimaprezzi-lotto --help»."), std::string::npos) << errori();
   }
@@ -125,10 +126,10 @@ TEST_F(Processo, AFileIsWrittenWholeWithTheSummaryOnStandardError) {
             "categoria,tipo,sottotipo,opzioni,valore,prezzo di listino,prezzo di "
             "riferimento,esito\n"
             "Macchine agricole semoventi,Trattori,Trattori convenzionali,Standard + Con "
-                "cabina,100,58465,46772,ok\n"
-                "Macchine agricole semoventi,Trattori,Trattori convenzionali,Standard + Con "
-                "cabina,100,58465,46772,ok\n"
-                "Macchine forestali,Pinze,,,,,,\"Tipo sconosciuto: \"\"Pinze\"\"\"\n");
+            "cabina,100,58465,46772,ok\n"
+            "Macchine agricole semoventi,Trattori,Trattori convenzionali,Standard + Con "
+            "cabina,100,58465,46772,ok\n"
+            "Macchine forestali,Pinze,,,,,,\"Tipo sconosciuto: \"\"Pinze\"\"\"\n");
   EXPECT_EQ(errori(), "3 righe: 2 con prezzo, 1 senza\n");
 }
 
@@ -143,8 +144,7 @@ TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
     std::string blocco = kIntestazione;
     for (int i = 0; i < 20000; ++i)
       blocco += kRiga;
-    ASSERT_EQ(::write(ingresso, blocco.data(), blocco.size()),
-              static_cast<ssize_t>(blocco.size()));
+    ASSERT_EQ(::write(ingresso, blocco.data(), blocco.size()), static_cast<ssize_t>(blocco.size()));
     // Wait until part of the output is on disk, beside the old file.
     bool aMeta = false;
     for (int attesa = 0; attesa < 500 && !aMeta; ++attesa) {
