@@ -134,6 +134,9 @@ void LettoreCsv::suRiga(int, void* io) {
 bool LettoreCsv::prossima(std::vector<std::string>& campi) {
   if (!iniziato_) inizia();
   if (consegnate_ == quantePronte_) {
+    // The slots are reused from the first; a row begun on the same line as
+    // the last one delivered (after a lone CR) moves there with its fields.
+    if (quantePronte_ < pronte_.size()) std::swap(pronte_[0], pronte_[quantePronte_]);
     consegnate_ = quantePronte_ = 0;
     while (quantePronte_ == 0 && errore_.empty()) {
       if (alimenta()) continue;

@@ -139,6 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
                [](const prova::Corsa& c) {
                  EXPECT_NE(c.uscita.find(";58465;46772;ok\n"), std::string::npos) << c.uscita;
                }},
+        // A lone CR ends a row too: here two rows on one line, the second
+        // going on to the next line inside quotes.
+        Ostile{"righe_finite_da_cr",
+               kIntestazione + std::string("Macchine forestali;Pinze per tronchi;;;500;\r") +
+                   "Macchine forestali;Motoseghe professionali;;\"\n\";5;\n",
+               0,
+               [](const prova::Corsa& c) {
+                 const auto r = prova::righe(c.uscita);
+                 ASSERT_EQ(r.size(), 3u);
+                 EXPECT_EQ(r[1][1], "Pinze per tronchi");
+                 EXPECT_EQ(r[2][0], "Macchine forestali");
+                 EXPECT_EQ(r[2][1], "Motoseghe professionali");
+                 EXPECT_EQ(r[2][3], "\n");
+                 EXPECT_EQ(r[2][4], "5");
+               }},
         // Blank lines are no rows; a quoted field may hold the separator,
         // quotes and line breaks, and comes back the same.
         Ostile{"righe_vuote_e_virgolette",
