@@ -10,6 +10,7 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   librsvg2-bin  # draws the PNG icons from the SVG
+  libcli11-dev libcsv-dev  # the batch pricer's options and CSV reader
 )
 pacchetti+=("$@")
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/catalogo.h"
 #include "catalogue/didascalie.h"
@@ -17,11 +18,11 @@ void spegniOpzioni(const ui::Outlets& o) {
     opzione->setState(0);
 }
 
-// A new selection leaves no option operable or chosen and no second value.
-void chiudiOpzioni(const ui::Outlets& o, StatoScelte& stato) {
+// A new selection leaves no option operable and no second value; the record
+// clears the options' flags itself.
+void chiudiOpzioni(const ui::Outlets& o) {
   for (ui::Button* opzione : o.opzioni())
     opzione->setEnabled(false);
-  stato.azzeraOpzioni();
   o.lblseconda->setHidden(true);
   o.txtseconda->setHidden(true);
   // A hidden field is never read with a text the user cannot see.
@@ -57,32 +58,68 @@ const SottotipoSemovente* sottotipoSemovente(std::int64_t tipo, std::int64_t sot
 
 }  // namespace
 
-void cmdscelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
-  stato.scelta = sender.indexOfSelectedItem();
-  o.popprimascelta->setEnabled(true);
-  o.popsecondascelta->removeAllItems();
-  spegniOpzioni(o);
-  o.popsecondascelta->setEnabled(false);
-  chiudiOpzioni(o, stato);
-  o.txtprima->setStringValue("");
-  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+StatoScelte dopoCategoria(StatoScelte stato, std::int64_t indice) {
+  stato.scelta = indice;
+  stato.azzeraOpzioni();
   if (!nellElenco(stato.scelta, kTipiPerCategoria.size())) {
     stato.scelta = kSenzaLista;
-    return;
+    return stato;
   }
-  o.popprimascelta->removeAllItems();
-  o.popprimascelta->addItemsWithTitles(kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
   // The menu shows its first machine type, but nobody chose it: nothing is
   // priced until the user picks one, and nothing of the previous category.
   stato.primascelta = -1;
   stato.secondascelta = -1;
+  return stato;
+}
+
+StatoScelte dopoTipo(StatoScelte stato, std::int64_t indice) {
+  stato.primascelta = indice;
+  stato.azzeraOpzioni();
+  switch (stato.scelta) {
+    case 0:
+    case 1:
+    case 2:
+      if (!nellElenco(stato.primascelta,
+                      kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)].size())) {
+        stato.primascelta = kSenzaLista;
+        return stato;
+      }
+      stato.secondascelta = -1;  // the entry shown is not chosen until picked
+      return stato;
+    case 3:
+    case 4:
+      stato.secondascelta = -1;  // no sub-type to choose
+      return stato;
+    default:
+      return stato;
+  }
+}
+
+StatoScelte dopoSottotipo(StatoScelte stato, std::int64_t indice) {
+  stato.azzeraOpzioni();
+  stato.secondascelta = indice;
+  return stato;
+}
+
+void cmdscelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
+  stato = dopoCategoria(std::move(stato), sender.indexOfSelectedItem());
+  o.popprimascelta->setEnabled(true);
+  o.popsecondascelta->removeAllItems();
+  spegniOpzioni(o);
+  o.popsecondascelta->setEnabled(false);
+  chiudiOpzioni(o);
+  o.txtprima->setStringValue("");
+  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
+  if (stato.scelta == kSenzaLista) return;
+  o.popprimascelta->removeAllItems();
+  o.popprimascelta->addItemsWithTitles(kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
 }
 
 void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
   spegniOpzioni(o);
-  stato.primascelta = sender.indexOfSelectedItem();
+  stato = dopoTipo(std::move(stato), sender.indexOfSelectedItem());
   o.popsecondascelta->setEnabled(true);
-  chiudiOpzioni(o, stato);
+  chiudiOpzioni(o);
   o.txtprima->setStringValue("");
   o.prnquotaro->setStringValue(ui::kRigaAzzerata);
 
@@ -90,22 +127,16 @@ void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& s
     case 0:
     case 1:
     case 2: {
-      const auto sottotipi = kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)];
-      if (!nellElenco(stato.primascelta, sottotipi.size())) {
-        stato.primascelta = kSenzaLista;
-        return;
-      }
+      if (stato.primascelta == kSenzaLista) return;
       o.popsecondascelta->removeAllItems();
-      o.popsecondascelta->addItemsWithTitles(
-          sottotipi[static_cast<std::size_t>(stato.primascelta)]);
-      stato.secondascelta = -1;  // the entry shown is not chosen until picked
+      o.popsecondascelta->addItemsWithTitles(kSottotipiPerCategoria[static_cast<std::size_t>(
+          stato.scelta)][static_cast<std::size_t>(stato.primascelta)]);
       return;
     }
     case 3:
     case 4: {
       o.popsecondascelta->removeAllItems();
       o.popsecondascelta->setEnabled(false);
-      stato.secondascelta = -1;  // no sub-type to choose
       o.txtprima->setStringValue("");
       o.prnquotaro->setStringValue(ui::kRigaIniziale);
       const Didascalie& d =
@@ -127,8 +158,8 @@ void cmdprimascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& s
 
 void cmdsecondascelta(const ui::Outlets& o, StatoScelte& stato, const ui::PopUp& sender) {
   spegniOpzioni(o);
-  chiudiOpzioni(o, stato);
-  stato.secondascelta = sender.indexOfSelectedItem();
+  chiudiOpzioni(o);
+  stato = dopoSottotipo(std::move(stato), sender.indexOfSelectedItem());
   o.prnquotaro->setStringValue(ui::kRigaAzzerata);
   o.lblprima->setStringValue(kDidascaliaSottotipo);
 

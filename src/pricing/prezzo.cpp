@@ -12,11 +12,15 @@ std::string formatta(double importo) {
   return formato.stringForObjectValue(importo);
 }
 
-Prezzo prezzoDi(const Esito& esito) {
+Importi importiDi(const Esito& esito) {
   const double listino = esito.tipo == Esito::Tipo::prezzo ? esito.importo : 0;
   // The discount applies to whatever the price holds, 0 included.
-  const double riferimento = listino * kSconto;
-  return {esito, listino, riferimento, formatta(riferimento)};
+  return {listino, listino * kSconto};
+}
+
+Prezzo prezzoDi(const Esito& esito) {
+  const Importi importi = importiDi(esito);
+  return {esito, importi.listino, importi.riferimento, formatta(importi.riferimento)};
 }
 
 Prezzo prezzoDi(const StatoScelte& stato, Ingressi in) {

@@ -26,6 +26,13 @@ struct Prezzo {
 // decimals, half-even ("1.248,42", "0").
 std::string formatta(double importo);
 
+// The two amounts of an outcome, for a front end that formats them itself.
+struct Importi {
+  double listino = 0;
+  double riferimento = 0;
+};
+Importi importiDi(const Esito& esito);
+
 // What an outcome costs and shows.
 Prezzo prezzoDi(const Esito& esito);
 // The price of the selection `stato` names, with the values `in`.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace sp::ui {
 
@@ -22,15 +23,16 @@ namespace {
   std::abort();
 }
 
-const NumberFormatter::Format& formatoDi(std::string_view locale) {
-  static std::map<std::string, NumberFormatter::Format, std::less<>> formati;
-  if (auto trovato = formati.find(locale); trovato != formati.end()) return trovato->second;
+const NumberFormatter::Format& formatoDi(std::string_view locale, bool raggruppa = true) {
+  static std::map<std::pair<std::string, bool>, NumberFormatter::Format> formati;
+  const std::pair<std::string, bool> chiave(std::string(locale), raggruppa);
+  if (auto trovato = formati.find(chiave); trovato != formati.end()) return trovato->second;
   UErrorCode stato = U_ZERO_ERROR;
-  const std::string nome(locale);
   std::unique_ptr<icu::NumberFormat> icuFormat(
-      icu::NumberFormat::createInstance(icu::Locale::createFromName(nome.c_str()), stato));
+      icu::NumberFormat::createInstance(icu::Locale::createFromName(chiave.first.c_str()), stato));
   if (U_FAILURE(stato) || !icuFormat) fallisci("ICU cannot build the number format");
-  return formati.emplace(nome, NumberFormatter::Format{std::move(icuFormat)}).first->second;
+  icuFormat->setGroupingUsed(raggruppa);
+  return formati.emplace(chiave, NumberFormatter::Format{std::move(icuFormat)}).first->second;
 }
 
 }  // namespace
@@ -40,7 +42,13 @@ void NumberFormatter::setNumberStyle(int style) {
 }
 
 void NumberFormatter::setLocale(std::string_view locale) {
-  format_ = &formatoDi(locale);
+  locale_ = locale;
+  format_ = &formatoDi(locale_, raggruppa_);
+}
+
+void NumberFormatter::setUsesGroupingSeparator(bool uses) {
+  raggruppa_ = uses;
+  format_ = &formatoDi(locale_, raggruppa_);
 }
 
 std::string NumberFormatter::stringForObjectValue(double value) const {

@@ -18,11 +18,16 @@ class NumberFormatter {
   // The decimal style is the only one this program uses; others are refused.
   void setNumberStyle(int style);
   void setLocale(std::string_view locale);
+  // On by default; off, the same digits and rounding without separators
+  // between groups ("1248,42"), for files that other programs read.
+  void setUsesGroupingSeparator(bool uses);
   std::string stringForObjectValue(double value) const;
 
   struct Format;
 
  private:
+  std::string locale_ = "it_IT";
+  bool raggruppa_ = true;
   const Format* format_ = nullptr;
 };
 

@@ -1,0 +1,72 @@
+// The batch pricer on arbitrary bytes as a CSV file: it reads to the end or
+// stops with a message, and what it writes is CSV that reads back as one row
+// per row read, each ending with two prices present together with "ok" and
+// absent otherwise.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lotto/lettore_csv.h"
+#include "lotto/lotto.h"
+
+namespace {
+
+void verifica(bool condizione, const char* cosa) {
+  if (condizione) return;
+  std::fprintf(stderr, "broken invariant: %s\n", cosa);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+  if (n == 0) return 0;
+  std::string ingresso(reinterpret_cast<const char*>(dati), n);
+  std::FILE* f = fmemopen(ingresso.data(), ingresso.size(), "rb");
+  std::string uscita;
+  sp::lotto::Bilancio b;
+  {
+    sp::lotto::LettoreCsv lettore(f);
+    b = sp::lotto::prezzaFile(lettore,
+                              [&uscita](std::string_view d) {
+                                uscita += d;
+                                return true;
+                              },
+                              {});
+  }
+  std::fclose(f);
+  verifica(b.codice == 0 || !b.errore.empty(), "a failed run says why");
+  verifica(b.conPrezzo <= b.righe, "no more prices than rows");
+  if (uscita.empty()) {
+    verifica(b.codice != 0, "a run that wrote nothing failed");
+    return 0;
+  }
+
+  std::FILE* g = fmemopen(uscita.data(), uscita.size(), "rb");
+  std::vector<std::vector<std::string>> righe;
+  {
+    sp::lotto::LettoreCsv lettore(g);
+    std::vector<std::string> campi;
+    while (lettore.prossima(campi))
+      righe.push_back(campi);
+    verifica(lettore.errore().empty(), "the output reads back");
+  }
+  std::fclose(g);
+  verifica(righe.size() == b.righe + 1, "one output row per row read, after the header");
+  const std::size_t colonne = righe[0].size();
+  std::size_t conPrezzo = 0;
+  for (std::size_t i = 1; i < righe.size(); ++i) {
+    const std::vector<std::string>& r = righe[i];
+    verifica(r.size() >= colonne, "every row has the header's columns");
+    const std::string& esito = r.back();
+    const bool prezzo = !r[r.size() - 3].empty();
+    verifica(!esito.empty(), "every row has an outcome");
+    verifica(prezzo == (esito == "ok"), "prices go with ok");
+    verifica(prezzo == !r[r.size() - 2].empty(), "both prices or neither");
+    conPrezzo += prezzo;
+  }
+  verifica(conPrezzo == b.conPrezzo, "the count of prices");
+  return 0;
+}

@@ -1,0 +1,158 @@
+#include "lotto/lettore_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "ui/file_sicuro.h"
+
+namespace sp::lotto {
+namespace {
+
+constexpr std::size_t kBlocco = 1 << 16;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Blanks are part of a field: nothing is trimmed.
+int nessunoSpazio(unsigned char) {
+  return 0;
+}
+
+// The separator of the header line: the candidate seen most often outside
+// quotes, ';' when none is.
+char separatoreDi(std::string_view testo) {
+  std::array<std::size_t, 3> conti{};
+  constexpr std::array<char, 3> kCandidati{';', ',', '\t'};
+  bool virgolette = false;
+  for (const char c : testo) {
+    if (c == '"') virgolette = !virgolette;
+    if (virgolette) continue;
+    if (c == '\n') break;
+    for (std::size_t i = 0; i < kCandidati.size(); ++i)
+      if (c == kCandidati[i]) ++conti[i];
+  }
+  const auto massimo = std::max_element(conti.begin(), conti.end());
+  return *massimo == 0 ? ';' : kCandidati[static_cast<std::size_t>(massimo - conti.begin())];
+}
+
+}  // namespace
+
+LettoreCsv::LettoreCsv(std::FILE* ingresso) : ingresso_(ingresso) {
+  csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+  csv_set_space_func(&parser_, nessunoSpazio);
+}
+
+LettoreCsv::~LettoreCsv() {
+  csv_free(&parser_);
+}
+
+// Appends a block to what is left unread; false at the end of the input.
+bool LettoreCsv::riempi() {
+  if (fineFile_) return false;
+  blocco_.erase(0, posizione_);
+  posizione_ = 0;
+  const std::size_t prima = blocco_.size();
+  blocco_.resize(prima + kBlocco);
+  const std::size_t n = std::fread(blocco_.data() + prima, 1, kBlocco, ingresso_);
+  blocco_.resize(prima + n);
+  letti_ += n;
+  if (n < kBlocco) {
+    if (std::ferror(ingresso_)) {
+      errore_ = "Impossibile leggere l'ingresso: " + ui::motivoInItaliano(errno);
+      fineFile_ = true;
+      return false;
+    }
+    fineFile_ = true;
+  }
+  return n > 0;
+}
+
+// The header line tells the separator and the line ending; it is looked for
+// within the first blocks.
+void LettoreCsv::inizia() {
+  iniziato_ = true;
+  while (blocco_.find('\n') == std::string::npos && blocco_.size() < 4 * kBlocco && riempi()) {
+  }
+  if (blocco_.starts_with(kBom)) {
+    bom_ = true;
+    posizione_ = kBom.size();
+  }
+  const std::string_view testo = std::string_view(blocco_).substr(posizione_);
+  separatore_ = separatoreDi(testo);
+  const auto a = testo.find('\n');
+  crlf_ = a != std::string_view::npos && a > 0 && testo[a - 1] == '\r';
+  csv_set_delim(&parser_, static_cast<unsigned char>(separatore_));
+}
+
+// Feeds the parser up to the next line end; false when nothing is left.
+bool LettoreCsv::alimenta() {
+  if (posizione_ == blocco_.size() && !riempi()) return false;
+  const std::string_view resto = std::string_view(blocco_).substr(posizione_);
+  const auto a = resto.find('\n');
+  const std::size_t quanti = a == std::string_view::npos ? resto.size() : a + 1;
+  const std::size_t presi = csv_parse(&parser_, resto.data(), quanti, suCampo, suRiga, this);
+  posizione_ += presi;
+  if (presi < quanti) {
+    errore_ = csv_error(&parser_) == CSV_EPARSE
+                  ? "Virgolette fuori posto alla riga " + std::to_string(rigaCorrente_) +
+                        ": un campo tra virgolette va chiuso e seguito dal separatore"
+                  : "Memoria esaurita leggendo la riga " + std::to_string(rigaCorrente_);
+    return false;
+  }
+  if (a != std::string_view::npos) {
+    // A blank line between rows is no row: the next one begins after it.
+    const bool bianca = a == 0 || (a == 1 && resto[0] == '\r');
+    if (bianca && campo_ == 0 && !parser_.quoted && parser_.entry_pos == 0)
+      inizioRiga_ = inizioCampo_ = rigaCorrente_ + 1;
+    ++rigaCorrente_;
+  }
+  return true;
+}
+
+void LettoreCsv::suCampo(void* dati, std::size_t n, void* io) {
+  auto& l = *static_cast<LettoreCsv*>(io);
+  if (l.quantePronte_ == l.pronte_.size()) l.pronte_.emplace_back();
+  Pronta& p = l.pronte_[l.quantePronte_];
+  if (l.campo_ == 0) p.riga = l.inizioRiga_;
+  if (l.campo_ == p.campi.size()) p.campi.emplace_back();
+  p.campi[l.campo_++].assign(static_cast<const char*>(dati), n);
+  l.inizioCampo_ = l.rigaCorrente_;
+}
+
+void LettoreCsv::suRiga(int, void* io) {
+  auto& l = *static_cast<LettoreCsv*>(io);
+  if (l.quantePronte_ == l.pronte_.size()) l.pronte_.emplace_back();
+  Pronta& p = l.pronte_[l.quantePronte_++];
+  if (l.campo_ == 0) p.riga = l.inizioRiga_;
+  p.campi.resize(l.campo_);
+  l.campo_ = 0;
+  // The row ends on this line; the next begins on the following one.
+  l.inizioRiga_ = l.inizioCampo_ = l.rigaCorrente_ + 1;
+}
+
+bool LettoreCsv::prossima(std::vector<std::string>& campi) {
+  if (!iniziato_) inizia();
+  if (consegnate_ == quantePronte_) {
+    // The slots are reused from the first; a row begun on the same line as
+    // the last one delivered (after a lone CR) moves there with its fields.
+    if (quantePronte_ < pronte_.size()) std::swap(pronte_[0], pronte_[quantePronte_]);
+    consegnate_ = quantePronte_ = 0;
+    while (quantePronte_ == 0 && errore_.empty()) {
+      if (alimenta()) continue;
+      if (!errore_.empty() || concluso_) break;
+      concluso_ = true;
+      if (csv_fini(&parser_, suCampo, suRiga, this) != 0)
+        errore_ = "Virgolette non chiuse: il campo aperto alla riga " +
+                  std::to_string(inizioCampo_) + " non termina prima della fine del file";
+      break;
+    }
+    if (quantePronte_ == 0) return false;
+  }
+  Pronta& p = pronte_[consegnate_++];
+  std::swap(campi, p.campi);
+  rigaDellUltima_ = p.riga;
+  return true;
+}
+
+}  // namespace sp::lotto

@@ -1,0 +1,128 @@
+#include "lotto/lotto.h"
+
+#include <array>
+#include <vector>
+
+#include "lotto/riga.h"
+#include "lotto/titoli.h"
+#include "pricing/prezzo.h"
+#include "ui/number_formatter.h"
+
+namespace sp::lotto {
+namespace {
+
+enum Colonna : std::size_t { categoria, tipo, sottotipo, opzioni, valore, secondoValore, kColonne };
+constexpr std::array<std::string_view, kColonne> kNomiColonne{
+    "categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"};
+constexpr std::size_t kAssente = static_cast<std::size_t>(-1);
+
+// A header name as matched: case, blanks and "_" for a blank do not count.
+std::string nomeColonna(std::string nome) {
+  for (char& c : nome)
+    if (c == '_') c = ' ';
+  return normalizza(nome);
+}
+
+const ui::NumberFormatter& formatoSenzaGruppi() {
+  static const ui::NumberFormatter formato = [] {
+    ui::NumberFormatter f;
+    f.setNumberStyle(ui::kNumberStyleDecimal);
+    f.setLocale("it_IT");
+    f.setUsesGroupingSeparator(false);
+    return f;
+  }();
+  return formato;
+}
+
+}  // namespace
+
+std::string importo(double valore, char separatore) {
+  std::string testo = formatoSenzaGruppi().stringForObjectValue(valore);
+  if (separatore == ',')
+    for (char& c : testo)
+      if (c == ',') c = '.';
+  return testo;
+}
+
+Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scrivi,
+                    std::optional<char> separatore,
+                    const std::function<void(std::size_t)>& avanzamento) {
+  Bilancio b;
+  std::vector<std::string> intestazione;
+  if (!ingresso.prossima(intestazione)) {
+    b.codice = 1;
+    b.errore = ingresso.errore().empty() ? "Il file è vuoto: manca la riga d'intestazione"
+                                         : ingresso.errore();
+    return b;
+  }
+  std::array<std::size_t, kColonne> dove;
+  dove.fill(kAssente);
+  for (std::size_t i = 0; i < intestazione.size(); ++i) {
+    const std::string nome = nomeColonna(intestazione[i]);
+    for (std::size_t c = 0; c < kColonne; ++c)
+      if (dove[c] == kAssente && nome == kNomiColonne[c]) dove[c] = i;
+  }
+  if (dove[categoria] == kAssente) {
+    b.codice = 1;
+    b.errore = "Colonna \"categoria\" mancante";
+    return b;
+  }
+
+  const char sep = separatore.value_or(ingresso.separatore());
+  ScrittoreCsv uscita(scrivi, sep, ingresso.fineRiga());
+  if (ingresso.conBom()) scrivi("\xEF\xBB\xBF");
+  for (const std::string& nome : intestazione)
+    uscita.campo(nome);
+  for (const std::string_view nome : {kColonnaListino, kColonnaRiferimento, kColonnaEsito})
+    uscita.campo(nome);
+  uscita.fineRiga();
+
+  std::vector<std::string> campi;
+  while (ingresso.prossima(campi)) {
+    for (const std::string& c : campi)
+      uscita.campo(c);
+    Risultato r;
+    if (campi.size() > intestazione.size()) {
+      r.esito = "La riga ha " + std::to_string(campi.size()) + " campi, l'intestazione " +
+                std::to_string(intestazione.size());
+    } else {
+      // Cells missing at the end of a row are empty ones.
+      for (std::size_t i = campi.size(); i < intestazione.size(); ++i)
+        uscita.campo("");
+      const auto cella = [&](Colonna c) -> std::string_view {
+        return dove[c] < campi.size() ? std::string_view(campi[dove[c]]) : std::string_view{};
+      };
+      r = prezzaRiga({cella(categoria), cella(tipo), cella(sottotipo), cella(opzioni),
+                      cella(valore), cella(secondoValore)});
+    }
+    if (r.conPrezzo) {
+      uscita.campo(importo(r.listino, sep));
+      uscita.campo(importo(r.riferimento, sep));
+      ++b.conPrezzo;
+    } else {
+      uscita.campo("");
+      uscita.campo("");
+    }
+    uscita.campo(r.esito);
+    uscita.fineRiga();
+    ++b.righe;
+    if (avanzamento) avanzamento(b.righe);
+  }
+  if (!ingresso.errore().empty()) {
+    b.codice = 1;
+    b.errore = ingresso.errore();
+  }
+  if (!uscita.svuota()) {
+    b.codice = 1;
+    b.uscitaFallita = true;
+  }
+  return b;
+}
+
+std::string riepilogo(const Bilancio& b) {
+  const auto numero = [](std::size_t n) { return pricing::formatta(static_cast<double>(n)); };
+  return numero(b.righe) + (b.righe == 1 ? " riga: " : " righe: ") + numero(b.conPrezzo) +
+         " con prezzo, " + numero(b.righe - b.conPrezzo) + " senza";
+}
+
+}  // namespace sp::lotto

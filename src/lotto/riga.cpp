@@ -1,0 +1,163 @@
+#include "lotto/riga.h"
+
+#include <array>
+#include <optional>
+
+#include "catalogue/catalogo.h"
+#include "catalogue/foglie.h"
+#include "lotto/macchina.h"
+#include "lotto/titoli.h"
+#include "pricing/calcolo.h"
+#include "pricing/prezzo.h"
+#include "ui/lettura.h"
+#include "ui/outlets.h"
+
+namespace sp::lotto {
+namespace {
+
+using catalogue::Titoli;
+
+// The menus' lists, normalised once for the whole run.
+struct Elenchi {
+  Elenco categorie{catalogue::kCategorie};
+  std::vector<Elenco> tipi;
+  std::vector<std::vector<Elenco>> sottotipi;
+  std::vector<std::string> opzioni;
+
+  Elenchi() {
+    for (const Titoli t : catalogue::kTipiPerCategoria)
+      tipi.emplace_back(t);
+    for (const auto& perTipo : catalogue::kSottotipiPerCategoria) {
+      sottotipi.emplace_back();
+      for (const Titoli s : perTipo)
+        sottotipi.back().emplace_back(s);
+    }
+    for (const ui::OutletOpzione& o : ui::kOutletOpzioni)
+      opzioni.push_back(normalizza(o.didascalia));
+  }
+};
+
+const Elenchi& elenchi() {
+  static const Elenchi e;
+  return e;
+}
+
+// A name as the message quotes it: blanks around dropped, a tab a space and
+// other control characters U+FFFD, so that a message stays one readable line.
+std::string citato(std::string_view testo) {
+  const auto inizio = testo.find_first_not_of(" \t\r\n");
+  if (inizio == std::string_view::npos) return "\"\"";
+  testo = testo.substr(inizio, testo.find_last_not_of(" \t\r\n") - inizio + 1);
+  std::string s = "\"";
+  for (const char c : testo) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\t')
+      s += ' ';
+    else if (u < 0x20 || u == 0x7f)
+      s += "\xEF\xBF\xBD";
+    else
+      s += c;
+  }
+  return s + "\"";
+}
+
+bool vuoto(std::string_view testo) {
+  return testo.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+Risultato errore(std::string esito) {
+  return {false, 0, 0, std::move(esito)};
+}
+
+// "Categoria sconosciuta: "X" (forse "Y")".
+Risultato sconosciuto(std::string_view cosa, const Elenco& elenco, std::string_view testo) {
+  std::string esito = std::string(cosa) + ": " + citato(testo);
+  if (const auto forse = elenco.forse(testo)) esito += " (forse \"" + std::string(*forse) + "\")";
+  return errore(std::move(esito));
+}
+
+// The option control a caption names, in outlet order.
+std::optional<std::size_t> controlloDi(std::string_view didascalia) {
+  const auto inizio = didascalia.find_first_not_of(" \t");
+  const std::string_view nuda =
+      didascalia.substr(inizio, didascalia.find_last_not_of(" \t") - inizio + 1);
+  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
+    if (ui::kOutletOpzioni[i].didascalia == nuda) return i;  // as written on screen
+  const std::string cercata = normalizza(didascalia);
+  const auto& opzioni = elenchi().opzioni;
+  for (std::size_t i = 0; i < opzioni.size(); ++i)
+    if (opzioni[i] == cercata) return i;
+  return std::nullopt;
+}
+
+// The clicks in the order written; the first one the window would refuse
+// ends the row.
+std::optional<Risultato> clicca(Macchina& macchina, std::string_view opzioni) {
+  while (!opzioni.empty()) {
+    const auto piu = opzioni.find('+');
+    const std::string_view pezzo = opzioni.substr(0, piu);
+    opzioni = piu == std::string_view::npos ? std::string_view{} : opzioni.substr(piu + 1);
+    if (vuoto(pezzo)) continue;
+    const auto controllo = controlloDi(pezzo);
+    if (!controllo) return errore("Opzione sconosciuta: " + citato(pezzo));
+    if (!macchina.clicca(*controllo))
+      return errore("Opzione non disponibile per questa macchina: " + citato(pezzo));
+  }
+  return std::nullopt;
+}
+
+// What the window shows after Calcola.
+Risultato esitoDi(const pricing::Esito& esito) {
+  using Tipo = pricing::Esito::Tipo;
+  switch (esito.tipo) {
+    case Tipo::prezzo: {
+      const pricing::Importi importi = pricing::importiDi(esito);
+      return {true, importi.listino, importi.riferimento, std::string(kEsitoOk)};
+    }
+    case Tipo::rifiuto:
+    case Tipo::avvisoSenzaAzzeramento:
+    case Tipo::avvisoSenzaMessaggio:
+      return errore(std::string(esito.messaggio.empty() ? kAttenzione : esito.messaggio));
+    case Tipo::nienteApplicato:
+      break;
+  }
+  return errore(std::string(kEsitoNessunPrezzo));
+}
+
+}  // namespace
+
+Risultato prezzaRiga(const Riga& riga) {
+  const Elenchi& e = elenchi();
+  if (vuoto(riga.categoria)) return errore("Categoria mancante");
+  const auto c = e.categorie.cerca(riga.categoria);
+  if (!c) return sconosciuto("Categoria sconosciuta", e.categorie, riga.categoria);
+
+  if (vuoto(riga.tipo)) return errore("Tipo mancante");
+  const Elenco& tipi = e.tipi[*c];
+  const auto t = tipi.cerca(riga.tipo);
+  if (!t) return sconosciuto("Tipo sconosciuto", tipi, riga.tipo);
+
+  std::int64_t s = -1;
+  if (*c < e.sottotipi.size()) {
+    if (vuoto(riga.sottotipo)) return errore("Sottotipo mancante");
+    const Elenco& sottotipi = e.sottotipi[*c][*t];
+    const auto trovato = sottotipi.cerca(riga.sottotipo);
+    if (!trovato) return sconosciuto("Sottotipo sconosciuto", sottotipi, riga.sottotipo);
+    s = static_cast<std::int64_t>(*trovato);
+  } else if (!vuoto(riga.sottotipo)) {
+    return errore("Questa macchina non ha sottotipi: " + citato(riga.sottotipo));
+  }
+
+  const catalogue::Foglia* foglia =
+      catalogue::fogliaDi(static_cast<std::int64_t>(*c), static_cast<std::int64_t>(*t), s);
+  Macchina macchina(*foglia);
+  if (auto rifiutata = clicca(macchina, riga.opzioni)) return std::move(*rifiutata);
+  // The window hides the second field of a machine that takes one value.
+  if (!riga.secondoValore.empty() && !foglia->haSecondoValore())
+    return errore("Questa macchina non ha un secondo valore");
+
+  const pricing::Ingressi in{ui::leggiNumero(riga.valore), ui::leggiNumero(riga.secondoValore)};
+  return esitoDi(pricing::regoleDellaCategoria(macchina.stato(), in));
+}
+
+}  // namespace sp::lotto

@@ -1,0 +1,35 @@
+// One row of a price list: the machine by its titles, the options clicked
+// and the two values typed, priced exactly as the window prices the same
+// gestures made right after start.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sp::lotto {
+
+struct Riga {
+  std::string_view categoria;
+  std::string_view tipo;
+  std::string_view sottotipo;  // empty for the machines without sub-types
+  std::string_view opzioni;    // captions joined by "+", clicked in this order
+  std::string_view valore;
+  std::string_view secondoValore;
+};
+
+struct Risultato {
+  bool conPrezzo = false;
+  double listino = 0;      // before the discount
+  double riferimento = 0;  // what the result line shows
+  // "ok"; the alert's text ("Attenzione" without one); "nessun prezzo"; or
+  // what is wrong with the row itself.
+  std::string esito;
+};
+
+inline constexpr std::string_view kEsitoOk = "ok";
+inline constexpr std::string_view kEsitoNessunPrezzo = "nessun prezzo";
+inline constexpr std::string_view kAttenzione = "Attenzione";
+
+Risultato prezzaRiga(const Riga& riga);
+
+}  // namespace sp::lotto

@@ -1,0 +1,33 @@
+// Writing CSV rows: a field is quoted only when it holds the separator, a
+// quote or a line break, its quotes doubled. Rows are gathered in blocks and
+// handed to a sink, which a file, standard output or a test provides.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sp::lotto {
+
+class ScrittoreCsv {
+ public:
+  // `scrivi` returns false when the bytes could not be written.
+  using Destinazione = std::function<bool(std::string_view)>;
+
+  ScrittoreCsv(Destinazione scrivi, char separatore, std::string fineRiga);
+
+  void campo(std::string_view testo);
+  void fineRiga();
+  // Hands over what is gathered; false when the sink failed, now or before.
+  bool svuota();
+
+ private:
+  Destinazione scrivi_;
+  char separatore_;
+  std::string fineRiga_;
+  std::string blocco_;
+  bool primo_ = true;
+  bool fallito_ = false;
+};
+
+}  // namespace sp::lotto
