@@ -34,10 +34,10 @@ bool trovata(const std::vector<std::string>& delPercorso, const std::vector<std:
 std::vector<std::string> paroleDaCercare(std::string_view testo) {
   UErrorCode errore = U_ZERO_ERROR;
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(errore);
-  const icu::UnicodeString scomposto = nfd->normalize(
-      icu::UnicodeString::fromUTF8(
-          icu::StringPiece(testo.data(), static_cast<std::int32_t>(testo.size()))),
-      errore);
+  const icu::UnicodeString scomposto =
+      nfd->normalize(icu::UnicodeString::fromUTF8(
+                         icu::StringPiece(testo.data(), static_cast<std::int32_t>(testo.size()))),
+                     errore);
   std::vector<std::string> parole;
   std::string parola;
   const auto chiudi = [&] {

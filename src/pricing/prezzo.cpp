@@ -12,11 +12,16 @@ std::string formatta(double importo) {
   return formato.stringForObjectValue(importo);
 }
 
-Prezzo prezzoDi(const Esito& esito) {
+double riferimento(const Esito& esito) {
   const double listino = esito.tipo == Esito::Tipo::prezzo ? esito.importo : 0;
   // The discount applies to whatever the price holds, 0 included.
-  const double riferimento = listino * kSconto;
-  return {esito, listino, riferimento, formatta(riferimento)};
+  return listino * kSconto;
+}
+
+Prezzo prezzoDi(const Esito& esito) {
+  const double listino = esito.tipo == Esito::Tipo::prezzo ? esito.importo : 0;
+  const double r = riferimento(esito);
+  return {esito, listino, r, formatta(r)};
 }
 
 Prezzo prezzoDi(const StatoScelte& stato, Ingressi in) {

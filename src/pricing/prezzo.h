@@ -26,6 +26,9 @@ struct Prezzo {
 // decimals, half-even ("1.248,42", "0").
 std::string formatta(double importo);
 
+// The reference price of an outcome: its list price after the discount, 0
+// without a price.
+double riferimento(const Esito& esito);
 // What an outcome costs and shows.
 Prezzo prezzoDi(const Esito& esito);
 // The price of the selection `stato` names, with the values `in`.

@@ -30,8 +30,8 @@ TEST(Ricerca, WordsAreStartsOfWordsWhateverTheCaseAndAccents) {
   const auto attesi = percorsi(cerca("trattori conv"));
   ASSERT_EQ(attesi.size(), 1u);
   EXPECT_EQ(attesi[0], "Macchine agricole semoventi \u203a Trattori \u203a Trattori convenzionali");
-  for (const char* scritto : {"TRATTORI CONV", "Tràttóri cönv", "  conv   trattori ",
-                              "conv, tratt", "CONV\u0300 TRATT"})
+  for (const char* scritto :
+       {"TRATTORI CONV", "Tràttóri cönv", "  conv   trattori ", "conv, tratt", "CONV\u0300 TRATT"})
     EXPECT_EQ(percorsi(cerca(scritto)), attesi) << scritto;
   // The start of a word, not any part of it.
   EXPECT_TRUE(cerca("ttori conv").empty());
@@ -41,11 +41,10 @@ TEST(Ricerca, ResultsComeInMenuOrder) {
   const auto trovate = cerca("trattori");
   ASSERT_GT(trovate.size(), 1u);
   EXPECT_TRUE(std::is_sorted(trovate.begin(), trovate.end()));  // kFoglie is in menu order
-  EXPECT_EQ(cerca("macchine").size(),
-            static_cast<std::size_t>(std::count_if(kFoglie.begin(), kFoglie.end(),
-                                                   [](const Foglia& f) {
-                                                     return f.categoria.starts_with("Macchine");
-                                                   })));
+  EXPECT_EQ(cerca("macchine").size(), static_cast<std::size_t>(std::count_if(
+                                          kFoglie.begin(), kFoglie.end(), [](const Foglia& f) {
+                                            return f.categoria.starts_with("Macchine");
+                                          })));
 }
 
 TEST(Ricerca, NothingIsFoundWithoutAMatchOrWithoutWords) {
