@@ -5,18 +5,23 @@
 //   premi OUTLET         click one of the 15 option controls
 //   calcola              click the calculate button
 //   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
+//   cerca TEXT           search every machine, as the window's search field
+//   vai N                choose result N of the last search, as its list does
 //   esci                 quit
 //
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
-// "stato":{...}}; a refused one, or a line that is no command, answers
+// "stato":{...},"aggiunte":{...}}; `cerca` answers {"ok":true,
+// "risultati":[...]}. A refused one, or a line that is no command, answers
 // {"ok":false,"error":"..."} and changes nothing.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/finestra_modello.h"
+#include "catalogue/foglie.h"
 
 namespace sp {
 
@@ -36,8 +41,12 @@ class Interprete {
 
  private:
   std::string risposta(std::size_t primoAlert) const;
+  std::string cerca(std::string_view testo);
+  std::string vai(std::string_view n);
 
   AppModello app_;
+  bool cercato_ = false;
+  std::vector<const catalogue::Foglia*> risultati_;  // of the last search
 };
 
 }  // namespace sp
