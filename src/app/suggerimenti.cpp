@@ -46,6 +46,7 @@ Suggerimenti suggerimenti(const StatoScelte& stato, const MenuMostrati& menu, bo
     if (primaVisibile) s.prima.testo = *manca;
     return s;
   }
+  s.menuConcordi = true;
   if (primaVisibile) s.prima = diCampo(stato, Campo::txtprima);
   if (secondaVisibile) s.seconda = diCampo(stato, Campo::txtseconda);
   return s;

@@ -32,6 +32,8 @@ struct Suggerimento {
 struct Suggerimenti {
   Suggerimento prima;    // under txtprima
   Suggerimento seconda;  // under txtseconda
+  // Whether the menus show the machine the stored indices name.
+  bool menuConcordi = false;
 
   // Whether the menus show the machine the stored indices name and a table
   // prices it: the chart has something to draw.

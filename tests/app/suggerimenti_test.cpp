@@ -74,6 +74,7 @@ TEST(Suggerimenti, TheLinesFollowEveryAction) {
                                                p.prima == "Qualunque valore")
         << p.nome;
     EXPECT_EQ(s.seconda.ammessi.has_value(), !p.seconda.empty()) << p.nome;
+    EXPECT_EQ(s.menuConcordi, !p.prima.starts_with("Scegli")) << p.nome;
   }
 }
 
