@@ -230,11 +230,11 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   // values, "Calcola", then the result line. Within a radio group the arrow
   // keys move between the buttons.
   QWidget* const ordine[] = {
-      cercamacchina,   popscelta,       popprimascelta, popsecondascelta,    RadioStandard, RadioCVT,
-      RadioPowershift, radiocabina,    radionocabina,       CBReversibile, radiogomma,
-      radioacciaio,    radiofissa,     radioautolivellante, radiomais,     radiofrumento,
-      radiogirasole,   radiosemoventi, radiotrainate,       txtprima,      txtseconda,
-      calcola,         prnquotaro};
+      cercamacchina, popscelta,       popprimascelta, popsecondascelta,    RadioStandard,
+      RadioCVT,      RadioPowershift, radiocabina,    radionocabina,       CBReversibile,
+      radiogomma,    radioacciaio,    radiofissa,     radioautolivellante, radiomais,
+      radiofrumento, radiogirasole,   radiosemoventi, radiotrainate,       txtprima,
+      txtseconda,    calcola,         prnquotaro};
   for (std::size_t i = 1; i < std::size(ordine); ++i)
     QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   popscelta->setFocus();  // the category menu comes first

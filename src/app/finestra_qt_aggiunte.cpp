@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -128,10 +129,10 @@ void FinestraQt::vaiA(const catalogue::Foglia& f) {
 void FinestraQt::aggiorna() {
   if (!stato_) return;
   const StatoScelte& s = *stato_;
-  const Suggerimenti righe =
-      suggerimenti(s, {popscelta->currentIndex(), popprimascelta->currentIndex(),
-                       popsecondascelta->currentIndex()},
-                   !txtprima->isHidden(), !txtseconda->isHidden());
+  const Suggerimenti righe = suggerimenti(
+      s,
+      {popscelta->currentIndex(), popprimascelta->currentIndex(), popsecondascelta->currentIndex()},
+      !txtprima->isHidden(), !txtseconda->isHidden());
   metti(suggerimentoprima, txtprima, righe.prima.testo);
   metti(suggerimentoseconda, txtseconda, righe.seconda.testo);
 
@@ -139,9 +140,9 @@ void FinestraQt::aggiorna() {
   // controls: it stays while the options are clicked, the window still.
   const catalogue::Foglia* foglia = righe.menuConcordi ? catalogue::fogliaDi(s) : nullptr;
   QAbstractButton* const opzioni[] = {
-      RadioStandard, RadioCVT,       RadioPowershift,     radiocabina, radionocabina,
-      CBReversibile, radiogomma,     radioacciaio,        radiofissa,  radioautolivellante,
-      radiomais,     radiofrumento,  radiogirasole,       radiosemoventi, radiotrainate};
+      RadioStandard, RadioCVT,      RadioPowershift, radiocabina,    radionocabina,
+      CBReversibile, radiogomma,    radioacciaio,    radiofissa,     radioautolivellante,
+      radiomais,     radiofrumento, radiogirasole,   radiosemoventi, radiotrainate};
   for (QWidget* box : opzioniBox) {
     bool usato = false;
     for (std::size_t i = 0; i < std::size(opzioni); ++i)
@@ -151,7 +152,7 @@ void FinestraQt::aggiorna() {
   }
 
   grafico->mostra(sp::grafico(s, righe, ui::leggiNumero(txtprima->text().toStdString()),
-                          ui::leggiNumero(txtseconda->text().toStdString())),
+                              ui::leggiNumero(txtseconda->text().toStdString())),
                   lblprima->text(), lblseconda->text());
   seguiAltezza();
 }
@@ -163,6 +164,11 @@ void FinestraQt::seguiAltezza() {
   if (altezzaSeguita_ < 0 || w->isMaximized() || w->isFullScreen() ||
       w->height() != altezzaSeguita_)
     return;
+  // The content's new size, known before the layouts' own turn comes.
+  auto* pannello = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
+  pannello->widget()->layout()->activate();
+  pannello->updateGeometry();
+  w->layout()->invalidate();
   const int alta = w->sizeHint().height();
   if (alta != w->height()) w->resize(w->width(), alta);
   altezzaSeguita_ = alta;

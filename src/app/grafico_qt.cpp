@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <QScatterSeries>
 #include <QStackedLayout>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <cmath>
 
 #include "pricing/prezzo.h"
@@ -54,8 +54,9 @@ GraficoPrezzi::GraficoPrezzi()
   grande.setPointSizeF(grande.pointSizeF() * 1.5);
   fisso_->setFont(grande);
   fisso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // One line each, there or not, so that the window does not move with them.
   for (QLabel* l : {didascalia_, segnato_})
-    l->setWordWrap(true);
+    l->setMinimumHeight(l->fontMetrics().lineSpacing());
 
   auto* area = new QWidget;
   area->setLayout(pagine_);
@@ -101,7 +102,8 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
       pagine_->setCurrentWidget(vuoto_);
       return;
     case Grafico::Tipo::fisso:
-      fisso_->setText(QStringLiteral("Prezzo fisso: \u20ac ") + testo(pricing::formatta(g.fisso.prezzo)));
+      fisso_->setText(QStringLiteral("Prezzo fisso: \u20ac ") +
+                      testo(pricing::formatta(g.fisso.prezzo)));
       pagine_->setCurrentWidget(fisso_);
       break;
     case Grafico::Tipo::curva: {
@@ -115,8 +117,8 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
       const QColor colore = chart_->palette().color(QPalette::Highlight);
       for (const auto& tratto : g.tratti) {
         // A single value is a point; a line needs two.
-        QXYSeries* linea = tratto.size() == 1 ? static_cast<QXYSeries*>(new QScatterSeries)
-                                               : new QLineSeries;
+        QXYSeries* linea =
+            tratto.size() == 1 ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
         linea->setColor(colore);
         QPen penna = linea->pen();
         penna.setWidthF(2.5);
@@ -152,8 +154,9 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
   }
   QString frase = g.tipo == Grafico::Tipo::fisso
                       ? QStringLiteral("Lo stesso prezzo per qualunque valore")
-                      : QStringLiteral("Prezzo di riferimento con scontistica applicata al "
-                                       "variare di: ") +
+                      : QStringLiteral(
+                            "Prezzo di riferimento con scontistica applicata al "
+                            "variare di: ") +
                             senzaDuePunti(valore);
   if (g.secondo) {
     frase += QStringLiteral(", con %1 %2 (%3)")
@@ -174,9 +177,12 @@ QString GraficoPrezzi::didascalia() const {
 QString GraficoPrezzi::segnato() const {
   return segnato_->text();
 }
-std::vector<const QXYSeries*> GraficoPrezzi::linee() const {
-  if (!mostraCurva()) return {};
-  return {linee_.begin(), linee_.end()};
+QList<QList<QPointF>> GraficoPrezzi::linee() const {
+  QList<QList<QPointF>> punti;
+  if (mostraCurva())
+    for (const QXYSeries* l : linee_)
+      punti << l->points();
+  return punti;
 }
 bool GraficoPrezzi::mostraCurva() const {
   return vista_ && pagine_->currentWidget() == vista_;

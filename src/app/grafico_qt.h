@@ -6,6 +6,8 @@
 // window starts as fast without it.
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include "app/suggerimenti.h"
@@ -30,8 +32,8 @@ class GraficoPrezzi final : public QWidget {
   // What the chart says in words: its caption, and the typed value's amount.
   QString didascalia() const;
   QString segnato() const;
-  // The lines drawn, for tests; empty while no curve is shown.
-  std::vector<const QXYSeries*> linee() const;
+  // The points of each line drawn; none while no curve is shown.
+  QList<QList<QPointF>> linee() const;
   bool mostraCurva() const;
   QString testoFisso() const;
 
