@@ -1,6 +1,7 @@
 #include "app/controlli_calmi_qt.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -11,16 +12,23 @@ namespace sp {
 MenuCalmo::MenuCalmo(QStringList titoli) : titoli_(std::move(titoli)) {
   // The wheel does not give the focus either.
   setFocusPolicy(Qt::StrongFocus);
+}
+
+// The list is made when first needed: making it at start-up costs time.
+void MenuCalmo::showPopup() {
   view()->setTextElideMode(Qt::ElideNone);
+  QComboBox::showPopup();
 }
 
 QSize MenuCalmo::sizeHint() const {
-  int larghezza = 0;
-  for (const QString& t : titoli_)
-    larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(t));
+  if (larghezza_ < 0) {
+    larghezza_ = 0;
+    for (const QString& t : titoli_)
+      larghezza_ = std::max(larghezza_, fontMetrics().horizontalAdvance(t));
+  }
   QStyleOptionComboBox opzione;
   initStyleOption(&opzione);
-  const QSize contenuto(larghezza, fontMetrics().height());
+  const QSize contenuto(larghezza_, fontMetrics().height());
   // The menu's own hint keeps the height its style gives it.
   return style()
       ->sizeFromContents(QStyle::CT_ComboBox, &opzione, contenuto, this)
@@ -29,6 +37,12 @@ QSize MenuCalmo::sizeHint() const {
 
 QSize MenuCalmo::minimumSizeHint() const {
   return sizeHint();
+}
+
+void MenuCalmo::changeEvent(QEvent* evento) {
+  if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+    larghezza_ = -1;
+  QComboBox::changeEvent(evento);
 }
 
 void MenuCalmo::wheelEvent(QWheelEvent* evento) {

@@ -16,13 +16,16 @@ class MenuCalmo final : public QComboBox {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  void showPopup() override;
 
  protected:
+  void changeEvent(QEvent* evento) override;
   // Without the focus the wheel scrolls the window, not the menu.
   void wheelEvent(QWheelEvent* evento) override;
 
  private:
   QStringList titoli_;
+  mutable int larghezza_ = -1;  // of the longest title, measured once per font
 };
 
 class BottoneInvio final : public QPushButton {

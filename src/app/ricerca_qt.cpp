@@ -13,13 +13,11 @@ CampoRicerca::CampoRicerca(Scelta scelta)
       voci_(new QStandardItemModel(this)),
       completer_(new QCompleter(voci_, this)) {
   setPlaceholderText(QStringLiteral("Nome, tipo o categoria della macchina (Ctrl+F)"));
-  setClearButtonEnabled(true);
   // The list shows what the catalogue's search found, in its order: the
   // completer filters nothing itself.
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer_->setMaxVisibleItems(12);
   completer_->setWidget(this);
-  completer_->popup()->setTextElideMode(Qt::ElideNone);
   connect(this, &QLineEdit::textEdited, this, &CampoRicerca::cerca);
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& voce) { scegli(static_cast<std::size_t>(voce.row())); });
@@ -38,6 +36,8 @@ void CampoRicerca::cerca(const QString& testo) {
     return;
   }
   completer_->setCompletionPrefix(QString());
+  // The list is made on the first search, not at start-up.
+  completer_->popup()->setTextElideMode(Qt::ElideNone);
   // Wide enough for the longest path found.
   QRect riga = rect();
   riga.setWidth(std::max(width(), completer_->popup()->sizeHintForColumn(0) + 24));

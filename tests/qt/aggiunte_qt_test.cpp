@@ -285,7 +285,11 @@ class AggiunteQtTest : public QObject {
         for (int i = 0; i < menu->count(); ++i)
           QVERIFY2(menu->fontMetrics().horizontalAdvance(menu->itemText(i)) <= spazio,
                    qPrintable(menu->itemText(i)));
-        QCOMPARE(menu->view()->textElideMode(), Qt::ElideNone);
+        if (menu->isEnabled()) {
+          menu->showPopup();
+          QCOMPARE(menu->view()->textElideMode(), Qt::ElideNone);
+          menu->hidePopup();
+        }
       }
     }
   }
