@@ -43,10 +43,10 @@ std::string firma(const sp::AppModello& app) {
 }
 
 sp::Gesto gestoDi(std::string_view riga) {
-  if (riga.starts_with("scegli ")) return sp::Gesto::selezione;
+  if (riga.starts_with("scegli ") || riga.starts_with("vai ")) return sp::Gesto::selezione;
   if (riga.starts_with("premi ")) return sp::Gesto::opzione;
   if (riga == "calcola") return sp::Gesto::calcolo;
-  return sp::Gesto::scrittura;  // scrivi and esci send no action
+  return sp::Gesto::scrittura;  // scrivi, cerca and esci send no action
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/controlli_calmi_qt.h"
+#include "app/ricerca_qt.h"
+
 namespace sp {
 
 using ui::qt::QtButton;
@@ -140,15 +143,19 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   // A main window, so that assistive technologies see a frame with a title.
   QWidget* w = finestra_.get();
   auto* contenuto = new QWidget;
-  static_cast<QMainWindow*>(w)->setCentralWidget(contenuto);
   w->setWindowTitle(
       QStringLiteral("stimaprezzi \u2013 Prezzo di riferimento delle macchine agricole"));
 
-  popscelta = new QComboBox;
-  popprimascelta = new QComboBox;
-  popsecondascelta = new QComboBox;
-  for (QComboBox* c : {popscelta, popprimascelta, popsecondascelta})
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // Each menu is as wide as the longest title it may ever hold.
+  QStringList categorie, tipi, sottotipi;
+  for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    categorie << QString::fromUtf8(f.categoria.data(), qsizetype(f.categoria.size()));
+    tipi << QString::fromUtf8(f.tipo.data(), qsizetype(f.tipo.size()));
+    sottotipi << QString::fromUtf8(f.sottotipo.data(), qsizetype(f.sottotipo.size()));
+  }
+  popscelta = new MenuCalmo(categorie);
+  popprimascelta = new MenuCalmo(tipi);
+  popsecondascelta = new MenuCalmo(sottotipi);
 
   RadioStandard = new QRadioButton(didascalia(0));
   RadioCVT = new QRadioButton(didascalia(1));
@@ -169,16 +176,15 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   frmtrasmissioni =
       gruppo(QStringLiteral("Trasmissione"), {RadioStandard, RadioCVT, RadioPowershift});
   auto* opzioni = new QGridLayout;
-  opzioni->addWidget(frmtrasmissioni, 0, 0);
-  opzioni->addWidget(
-      gruppo(QStringLiteral("Posto di guida"), {radiocabina, radionocabina, CBReversibile}), 0, 1);
-  opzioni->addWidget(gruppo(QStringLiteral("Cingolatura"), {radiogomma, radioacciaio}), 0, 2);
-  opzioni->addWidget(gruppo(QStringLiteral("Mietitrebbia"), {radiofissa, radioautolivellante}), 1,
-                     0);
-  opzioni->addWidget(gruppo(QStringLiteral("Testata"), {radiomais, radiofrumento, radiogirasole}),
-                     1, 1);
-  opzioni->addWidget(gruppo(QStringLiteral("Vendemmiatrice"), {radiosemoventi, radiotrainate}), 1,
-                     2);
+  opzioniBox[0] = frmtrasmissioni;
+  opzioniBox[1] =
+      gruppo(QStringLiteral("Posto di guida"), {radiocabina, radionocabina, CBReversibile});
+  opzioniBox[2] = gruppo(QStringLiteral("Cingolatura"), {radiogomma, radioacciaio});
+  opzioniBox[3] = gruppo(QStringLiteral("Mietitrebbia"), {radiofissa, radioautolivellante});
+  opzioniBox[4] = gruppo(QStringLiteral("Testata"), {radiomais, radiofrumento, radiogirasole});
+  opzioniBox[5] = gruppo(QStringLiteral("Vendemmiatrice"), {radiosemoventi, radiotrainate});
+  for (int i = 0; i < 6; ++i)
+    opzioni->addWidget(opzioniBox[i], i / 3, i % 3);
 
   lblprima = new QLabel(QStringLiteral("Valore"));
   lblseconda = new QLabel(QStringLiteral("Secondo valore"));
@@ -192,7 +198,7 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   txtstampo = new QLineEdit(contenuto);
   txtstampo->hide();
 
-  calcola = new QPushButton(QStringLiteral("Calcola"));
+  calcola = new BottoneInvio(QStringLiteral("Calcola"));
   prnquotaro = new RigaRisultato;
 
   auto* menu = new QFormLayout;
@@ -200,29 +206,35 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   menu->addRow(QStringLiteral("Tipo di macchina"), popprimascelta);
   menu->addRow(QStringLiteral("Sottotipo"), popsecondascelta);
 
+  suggerimentoprima = new QLabel;
+  suggerimentoseconda = new QLabel;
   auto* valori = new QFormLayout;
   valori->addRow(lblprima, txtprima);
+  valori->addRow(QString(), suggerimentoprima);
   valori->addRow(lblseconda, txtseconda);
+  valori->addRow(QString(), suggerimentoseconda);
 
   auto* calcolo = new QHBoxLayout;
   calcolo->addWidget(calcola);
   calcolo->addWidget(prnquotaro, 1);
 
-  auto* layout = new QVBoxLayout(contenuto);
+  auto* layout = new QVBoxLayout;
   layout->addLayout(menu);
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
+  layout->addStretch();
+  static_cast<QMainWindow*>(w)->setCentralWidget(costruisciAggiunte(contenuto, layout));
 
   // Tab goes down the window as it reads: menus, options group by group,
   // values, "Calcola", then the result line. Within a radio group the arrow
   // keys move between the buttons.
   QWidget* const ordine[] = {
-      popscelta,       popprimascelta, popsecondascelta,    RadioStandard, RadioCVT,
-      RadioPowershift, radiocabina,    radionocabina,       CBReversibile, radiogomma,
-      radioacciaio,    radiofissa,     radioautolivellante, radiomais,     radiofrumento,
-      radiogirasole,   radiosemoventi, radiotrainate,       txtprima,      txtseconda,
-      calcola,         prnquotaro};
+      cercamacchina, popscelta,       popprimascelta, popsecondascelta,    RadioStandard,
+      RadioCVT,      RadioPowershift, radiocabina,    radionocabina,       CBReversibile,
+      radiogomma,    radioacciaio,    radiofissa,     radioautolivellante, radiomais,
+      radiofrumento, radiogirasole,   radiosemoventi, radiotrainate,       txtprima,
+      txtseconda,    calcola,         prnquotaro};
   for (std::size_t i = 1; i < std::size(ordine); ++i)
     QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   popscelta->setFocus();  // the category menu comes first
@@ -305,12 +317,16 @@ void FinestraQt::collega(AppDelegate& d) {
   Adattatori& a = *adattatori_;
   // Every action runs through azione, which then tells screen readers of the
   // result line it leaves.
-  const auto azione = [riga = prnquotaro](auto handler, bool calcolo = false) {
-    return [riga, handler, calcolo] {
+  const auto azione = [this, riga = prnquotaro](auto handler, bool calcolo = false) {
+    return [this, riga, handler, calcolo] {
       handler();
+      aggiorna();
       annuncia(riga, calcolo);
     };
   };
+  stato_ = &d.stato();
+  for (QLineEdit* campo : {txtprima, txtseconda})
+    QObject::connect(campo, &QLineEdit::textEdited, [this] { aggiorna(); });
 
   // activated fires also when the user chooses the item already shown.
   QObject::connect(popscelta, &QComboBox::activated,

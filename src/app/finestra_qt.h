@@ -14,11 +14,15 @@
 #include <memory>
 
 #include "app/app_delegate.h"
+#include "catalogue/foglie.h"
 #include "ui/number_formatter.h"
 #include "ui/outlets.h"
 #include "ui/qt/controlli_qt.h"
 
 namespace sp {
+
+class CampoRicerca;
+class GraficoPrezzi;
 
 class FinestraQt {
  public:
@@ -32,6 +36,9 @@ class FinestraQt {
   ui::AlertFactory& alerts() { return alerts_; }
 
   QWidget* finestra() { return finestra_.get(); }
+
+  // Puts the focus in the search field "Cerca macchina", its text selected.
+  void cercaMacchina();
 
   // The widgets, for tests that drive the window as a user would.
   QComboBox* popscelta;
@@ -61,7 +68,25 @@ class FinestraQt {
   QLabel* prnquotaro;
   QPushButton* calcola;
 
+  // Beside the outlets: the search, the line under each value field (also
+  // the field's accessible description) and the chart of the price.
+  CampoRicerca* cercamacchina;
+  QLabel* suggerimentoprima;
+  QLabel* suggerimentoseconda;
+  GraficoPrezzi* grafico;
+  QWidget* opzioniBox[6];
+
  private:
+  // Built and kept in step in finestra_qt_aggiunte.cpp.
+  // Lays out `contenuto`: the search above, `controlli` and the chart beside;
+  // returns the window's scrolling centre.
+  QWidget* costruisciAggiunte(QWidget* contenuto, QLayout* controlli);
+  void aggiorna();
+  void vaiA(const catalogue::Foglia& foglia);
+  void seguiAltezza();
+  const StatoScelte* stato_ = nullptr;
+  int altezzaSeguita_ = -1;
+
   std::unique_ptr<QWidget> finestra_;
   ui::qt::QtAlertFactory alerts_;
 

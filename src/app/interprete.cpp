@@ -1,11 +1,15 @@
 #include "app/interprete.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
+
+#include "app/suggerimenti.h"
+#include "catalogue/ricerca.h"
 
 namespace sp {
 namespace {
@@ -54,6 +58,33 @@ Json testo(const Testo& t) {
   return Json{{"text", t.text()}, {"hidden", t.hidden()}};
 }
 
+// A bound as the table's double reads back; an unbounded end is null.
+Json estremo(double v) {
+  if (std::isinf(v)) return nullptr;
+  constexpr double kInteroEsatto = 9007199254740992.0;  // 2^53
+  if (v == std::trunc(v) && std::abs(v) < kInteroEsatto) return static_cast<std::int64_t>(v);
+  return v;
+}
+
+Json insieme(const std::optional<pricing::Insieme>& ammessi) {
+  if (!ammessi) return nullptr;
+  Json lista = Json::array();
+  for (const pricing::Intervallo& i : *ammessi)
+    lista.push_back(Json::array({estremo(i.minimo), estremo(i.massimo)}));
+  return lista;
+}
+
+// What the window shows beside today's outlets: the accepted set and the line
+// under each value field.
+Json aggiunte(const AppModello& app) {
+  Json a;
+  const Suggerimenti s = suggerimentiDi(app);
+  a["ammessi"] =
+      Json{{"txtprima", insieme(s.prima.ammessi)}, {"txtseconda", insieme(s.seconda.ammessi)}};
+  a["suggerimenti"] = Json{{"txtprima", s.prima.testo}, {"txtseconda", s.seconda.testo}};
+  return a;
+}
+
 }  // namespace
 
 std::string Interprete::avvio() {
@@ -98,12 +129,42 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j["alerts"] = std::move(alerts);
   j["window"] = std::move(window);
   j["stato"] = std::move(stato);
+  j["aggiunte"] = aggiunte(app_);
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Interprete::risultati() const {
+  Json elenco = Json::array();
+  for (const catalogue::Foglia* f : risultati_) {
+    Json percorso = Json::array({f->categoria, f->tipo});
+    if (!f->sottotipo.empty()) percorso.push_back(f->sottotipo);
+    elenco.push_back(Json{{"percorso", std::move(percorso)},
+                          {"indici", {f->scelta, f->primascelta, f->secondascelta}}});
+  }
+  Json j;
+  j["ok"] = true;
+  j["risultati"] = std::move(elenco);
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::string_view> Interprete::vai(std::string_view testo) {
+  const auto n = indice(testo);
+  if (!n) return "N must be written in decimal digits";
+  if (!cercato_) return "no search before vai";
+  if (*n >= static_cast<std::int64_t>(risultati_.size())) return "no such result";
+  // The three menu choices in order, as a user makes them.
+  FinestraModello& f = app_.finestra;
+  const catalogue::Foglia& foglia = *risultati_[static_cast<std::size_t>(*n)];
+  f.popscelta.choose(foglia.scelta);
+  f.popprimascelta.choose(foglia.primascelta);
+  if (foglia.secondascelta >= 0) f.popsecondascelta.choose(foglia.secondascelta);
+  return std::nullopt;
 }
 
 std::string Interprete::esegui(std::string_view riga, bool& esci) {
   const std::size_t primoAlert = app_.finestra.alerts.mostrati.size();
   if (const auto perche = applica(riga, esci)) return rifiuto(*perche);
+  if (riga.starts_with("cerca ")) return risultati();
   return risposta(primoAlert);
 }
 
@@ -122,6 +183,14 @@ std::optional<std::string_view> Interprete::applica(std::string_view riga, bool&
     return std::nullopt;
   }
 
+  // TEXT runs to the end of the line too.
+  if (riga.starts_with("cerca ")) {
+    risultati_ = catalogue::cerca(riga.substr(6));
+    cercato_ = true;
+    return std::nullopt;
+  }
+  if (riga == "cerca") return "cerca needs TEXT";
+
   const auto p = parole(riga);
   const std::string_view comando = p[0];
   if ((comando == "calcola" || comando == "esci") && p.size() == 1) {
@@ -138,6 +207,7 @@ std::optional<std::string_view> Interprete::applica(std::string_view riga, bool&
     if (!menu->choose(*n)) return "the menu has no such item";
     return std::nullopt;
   }
+  if (comando == "vai" && p.size() == 2) return vai(p[1]);
   if (comando == "premi" && p.size() == 2) {
     auto* bottone = f.opzione(p[1]);
     if (!bottone) return "not an option control";

@@ -5,10 +5,13 @@
 //   premi OUTLET         click one of the 15 option controls
 //   calcola              click the calculate button
 //   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
+//   cerca TEXT           search every machine, as the window's search field
+//   vai N                choose result N of the last search, as its list does
 //   esci                 quit
 //
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
-// "stato":{...}}; a refused one, or a line that is no command, answers
+// "stato":{...},"aggiunte":{...}}; `cerca` answers {"ok":true,
+// "risultati":[...]}. A refused one, or a line that is no command, answers
 // {"ok":false,"error":"..."} and changes nothing.
 #pragma once
 
@@ -16,8 +19,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/finestra_modello.h"
+#include "catalogue/foglie.h"
 
 namespace sp {
 
@@ -41,8 +46,14 @@ class Interprete {
 
  private:
   std::string risposta(std::size_t primoAlert) const;
+  // The results of the last search, as `cerca` answers them.
+  std::string risultati() const;
+  // Chooses result N of the last search; the reason when it cannot.
+  std::optional<std::string_view> vai(std::string_view n);
 
   AppModello app_;
+  bool cercato_ = false;
+  std::vector<const catalogue::Foglia*> risultati_;  // of the last search
 };
 
 }  // namespace sp

@@ -13,6 +13,7 @@
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
+#include "app/ricerca_qt.h"
 #include "state/stato_scelte.h"
 #include "ui/riga_risultato.h"
 
@@ -91,7 +92,8 @@ class DesktopQtTest : public QObject {
     const ui::Outlets o = f.outlets();
 
     // After launch only what is enabled and shown takes part.
-    QCOMPARE(giro(4), (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro, f.popscelta}));
+    QCOMPARE(giro(5),
+             (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro, f.cercamacchina, f.popscelta}));
 
     // With everything on, Tab enters each radio group once; the arrow keys
     // move within it. The check box is a stop of its own.
@@ -99,16 +101,18 @@ class DesktopQtTest : public QObject {
     o.popsecondascelta->setEnabled(true);
     for (ui::Button* b : o.opzioni())
       b->setEnabled(true);
+    for (QWidget* box : f.opzioniBox)  // as for a machine that uses every option
+      box->show();
     o.lblseconda->setHidden(false);
     o.txtseconda->setHidden(false);
     const QList<QWidget*> avanti{
         f.popprimascelta, f.popsecondascelta, f.RadioStandard, f.radiocabina,    f.CBReversibile,
         f.radiogomma,     f.radiofissa,       f.radiomais,     f.radiosemoventi, f.txtprima,
-        f.txtseconda,     f.calcola,          f.prnquotaro,    f.popscelta};
-    QCOMPARE(giro(14), avanti);
+        f.txtseconda,     f.calcola,          f.prnquotaro,    f.cercamacchina,  f.popscelta};
+    QCOMPARE(giro(15), avanti);
     QList<QWidget*> indietro(avanti.rbegin() + 1, avanti.rend());
     indietro << f.popscelta;
-    QCOMPARE(giro(14, Qt::Key_Backtab), indietro);
+    QCOMPARE(giro(15, Qt::Key_Backtab), indietro);
 
     // A group stays a stop when the button Tab would enter it at is disabled
     // and others of the group are enabled, as a new sub-type may do.
@@ -191,7 +195,7 @@ class DesktopQtTest : public QObject {
 
     // Each option is labelled by the title of its group.
     for (QAbstractButton* b : f.finestra()->findChildren<QAbstractButton*>()) {
-      if (b == f.calcola) continue;
+      if (b == f.calcola || b->parentWidget() == f.cercamacchina) continue;  // its clear button
       const auto gruppi = QAccessible::queryAccessibleInterface(b)->relations(QAccessible::Label);
       QCOMPARE(gruppi.size(), 1);
       QCOMPARE(gruppi.at(0).first->text(QAccessible::Name),

@@ -1,0 +1,55 @@
+#include "app/ricerca_qt.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QStandardItemModel>
+
+#include "catalogue/ricerca.h"
+
+namespace sp {
+
+CampoRicerca::CampoRicerca(Scelta scelta)
+    : scelta_(std::move(scelta)),
+      voci_(new QStandardItemModel(this)),
+      completer_(new QCompleter(voci_, this)) {
+  setPlaceholderText(QStringLiteral("Nome, tipo o categoria della macchina (Ctrl+F)"));
+  // The list shows what the catalogue's search found, in its order: the
+  // completer filters nothing itself.
+  completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  completer_->setMaxVisibleItems(12);
+  completer_->setWidget(this);
+  connect(this, &QLineEdit::textEdited, this, &CampoRicerca::cerca);
+  connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this](const QModelIndex& voce) { scegli(static_cast<std::size_t>(voce.row())); });
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    if (!completer_->popup()->isVisible() && !trovate_.empty()) scegli(0);
+  });
+}
+
+void CampoRicerca::cerca(const QString& testo) {
+  trovate_ = catalogue::cerca(testo.toStdString());
+  voci_->clear();
+  for (const catalogue::Foglia* f : trovate_)
+    voci_->appendRow(new QStandardItem(QString::fromStdString(catalogue::percorso(*f))));
+  if (trovate_.empty()) {
+    completer_->popup()->hide();
+    return;
+  }
+  completer_->setCompletionPrefix(QString());
+  // The list is made on the first search, not at start-up.
+  completer_->popup()->setTextElideMode(Qt::ElideNone);
+  // Wide enough for the longest path found.
+  QRect riga = rect();
+  riga.setWidth(std::max(width(), completer_->popup()->sizeHintForColumn(0) + 24));
+  completer_->complete(riga);
+}
+
+void CampoRicerca::scegli(std::size_t n) {
+  if (n >= trovate_.size()) return;
+  const catalogue::Foglia& f = *trovate_[n];
+  completer_->popup()->hide();
+  setText(QString::fromStdString(catalogue::percorso(f)));
+  scelta_(f);
+}
+
+}  // namespace sp

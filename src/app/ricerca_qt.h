@@ -1,0 +1,36 @@
+// The search field "Cerca macchina": each keystroke searches the catalogue
+// and lists what it finds in a popup under the field, keyboard first (the
+// arrows move in the list, Return chooses, Escape closes). Return in the
+// field with the list closed chooses the first machine found.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <vector>
+
+#include "catalogue/foglie.h"
+
+class QCompleter;
+class QStandardItemModel;
+
+namespace sp {
+
+class CampoRicerca final : public QLineEdit {
+ public:
+  using Scelta = std::function<void(const catalogue::Foglia&)>;
+  explicit CampoRicerca(Scelta scelta);
+
+  QCompleter* elenco() const { return completer_; }
+  const std::vector<const catalogue::Foglia*>& trovate() const { return trovate_; }
+
+ private:
+  void cerca(const QString& testo);
+  void scegli(std::size_t n);
+
+  Scelta scelta_;
+  QStandardItemModel* voci_;
+  QCompleter* completer_;
+  std::vector<const catalogue::Foglia*> trovate_;
+};
+
+}  // namespace sp

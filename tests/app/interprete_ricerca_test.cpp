@@ -1,0 +1,64 @@
+// `cerca` and `vai` against choosing by hand.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/interprete.h"
+#include "catalogue/foglie.h"
+
+namespace sp {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string esegui(Interprete& i, const std::string& riga) {
+  bool esci = false;
+  return i.esegui(riga, esci);
+}
+
+// Every leaf in turn, each from the one before: going to it from its search
+// leaves the same answer as the three menu choices.
+TEST(InterpreteRicerca, GoingToEveryLeafIsChoosingItByHand) {
+  Interprete cercando, aMano;
+  for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    const Json trovate = Json::parse(esegui(cercando, "cerca " + catalogue::percorso(f)));
+    ASSERT_TRUE(trovate["ok"]);
+    std::size_t n = 0;
+    while (n < trovate["risultati"].size() &&
+           trovate["risultati"][n]["indici"] !=
+               Json::array({f.scelta, f.primascelta, f.secondascelta}))
+      ++n;
+    ASSERT_LT(n, trovate["risultati"].size()) << catalogue::percorso(f);
+
+    esegui(aMano, "scegli popscelta " + std::to_string(f.scelta));
+    std::string atteso = esegui(aMano, "scegli popprimascelta " + std::to_string(f.primascelta));
+    if (f.secondascelta >= 0)
+      atteso = esegui(aMano, "scegli popsecondascelta " + std::to_string(f.secondascelta));
+    EXPECT_EQ(esegui(cercando, "vai " + std::to_string(n)), atteso) << catalogue::percorso(f);
+  }
+}
+
+TEST(InterpreteRicerca, AResultPathHoldsTheTitlesWithoutAnEmptySubType) {
+  Interprete i;
+  const Json j = Json::parse(esegui(i, "cerca pinze"));
+  ASSERT_EQ(j["risultati"].size(), 1u);
+  EXPECT_EQ(j["risultati"][0]["percorso"],
+            Json::array({"Macchine forestali", "Pinze per tronchi"}));
+  EXPECT_EQ(j["risultati"][0]["indici"], Json::array({3, 0, -1}));
+}
+
+TEST(InterpreteRicerca, VaiIsRefusedWithoutASearchOrPastItsEnd) {
+  Interprete i;
+  const std::string primo = i.avvio();
+  for (const char* riga : {"vai 0", "cerca trattori", "vai 4", "vai 99999999999999999999", "vai -1",
+                           "vai", "cerca zzz", "vai 0"}) {
+    const Json j = Json::parse(esegui(i, riga));
+    if (std::string(riga).starts_with("cerca")) continue;
+    EXPECT_FALSE(j["ok"]) << riga;
+  }
+  EXPECT_EQ(i.avvio(), primo);  // nothing was chosen
+}
+
+}  // namespace
+}  // namespace sp
