@@ -19,36 +19,7 @@ FinestraModello::FinestraModello() {
 }
 
 ui::Outlets FinestraModello::outlets() {
-  return {
-      .window = &window,
-      .popscelta = &popscelta,
-      .popprimascelta = &popprimascelta,
-      .popsecondascelta = &popsecondascelta,
-      .RadioStandard = &RadioStandard,
-      .RadioCVT = &RadioCVT,
-      .RadioPowershift = &RadioPowershift,
-      .frmtrasmissioni = &frmtrasmissioni,
-      .radiocabina = &radiocabina,
-      .radionocabina = &radionocabina,
-      .CBReversibile = &CBReversibile,
-      .radiogomma = &radiogomma,
-      .radioacciaio = &radioacciaio,
-      .radiofissa = &radiofissa,
-      .radioautolivellante = &radioautolivellante,
-      .radiomais = &radiomais,
-      .radiofrumento = &radiofrumento,
-      .radiogirasole = &radiogirasole,
-      .radiosemoventi = &radiosemoventi,
-      .radiotrainate = &radiotrainate,
-      .lblprima = &lblprima,
-      .lblseconda = &lblseconda,
-      .txtprima = &txtprima,
-      .txtseconda = &txtseconda,
-      .formattonumero = &formattonumero,
-      .txtstampo = &txtstampo,
-      .txtstampovaluta = &txtstampovaluta,
-      .prnquotaro = &prnquotaro,
-  };
+  return ui::outletsDi(*this);
 }
 
 std::array<FinestraModello::ModelButton*, 15> FinestraModello::opzioni() {

@@ -281,36 +281,7 @@ FinestraQt::~FinestraQt() = default;
 
 ui::Outlets FinestraQt::outlets() {
   Adattatori& a = *adattatori_;
-  return {
-      .window = &a.window,
-      .popscelta = &a.popscelta,
-      .popprimascelta = &a.popprimascelta,
-      .popsecondascelta = &a.popsecondascelta,
-      .RadioStandard = &a.RadioStandard,
-      .RadioCVT = &a.RadioCVT,
-      .RadioPowershift = &a.RadioPowershift,
-      .frmtrasmissioni = &a.frmtrasmissioni,
-      .radiocabina = &a.radiocabina,
-      .radionocabina = &a.radionocabina,
-      .CBReversibile = &a.CBReversibile,
-      .radiogomma = &a.radiogomma,
-      .radioacciaio = &a.radioacciaio,
-      .radiofissa = &a.radiofissa,
-      .radioautolivellante = &a.radioautolivellante,
-      .radiomais = &a.radiomais,
-      .radiofrumento = &a.radiofrumento,
-      .radiogirasole = &a.radiogirasole,
-      .radiosemoventi = &a.radiosemoventi,
-      .radiotrainate = &a.radiotrainate,
-      .lblprima = &a.lblprima,
-      .lblseconda = &a.lblseconda,
-      .txtprima = &a.txtprima,
-      .txtseconda = &a.txtseconda,
-      .formattonumero = &a.formattonumero,
-      .txtstampo = &a.txtstampo,
-      .txtstampovaluta = &a.txtstampovaluta,
-      .prnquotaro = &a.prnquotaro,
-  };
+  return ui::outletsDi(a);
 }
 
 void FinestraQt::collega(AppDelegate& d) {

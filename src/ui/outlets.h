@@ -54,6 +54,42 @@ struct Outlets {
 
 inline constexpr std::size_t kNumeroOutlet = 28;
 
+// The outlets of any window whose controls bear the outlets' names, filled
+// by name, so that two controls of the same kind cannot be swapped.
+template <typename Controlli>
+Outlets outletsDi(Controlli& c) {
+  return {
+      .window = &c.window,
+      .popscelta = &c.popscelta,
+      .popprimascelta = &c.popprimascelta,
+      .popsecondascelta = &c.popsecondascelta,
+      .RadioStandard = &c.RadioStandard,
+      .RadioCVT = &c.RadioCVT,
+      .RadioPowershift = &c.RadioPowershift,
+      .frmtrasmissioni = &c.frmtrasmissioni,
+      .radiocabina = &c.radiocabina,
+      .radionocabina = &c.radionocabina,
+      .CBReversibile = &c.CBReversibile,
+      .radiogomma = &c.radiogomma,
+      .radioacciaio = &c.radioacciaio,
+      .radiofissa = &c.radiofissa,
+      .radioautolivellante = &c.radioautolivellante,
+      .radiomais = &c.radiomais,
+      .radiofrumento = &c.radiofrumento,
+      .radiogirasole = &c.radiogirasole,
+      .radiosemoventi = &c.radiosemoventi,
+      .radiotrainate = &c.radiotrainate,
+      .lblprima = &c.lblprima,
+      .lblseconda = &c.lblseconda,
+      .txtprima = &c.txtprima,
+      .txtseconda = &c.txtseconda,
+      .formattonumero = &c.formattonumero,
+      .txtstampo = &c.txtstampo,
+      .txtstampovaluta = &c.txtstampovaluta,
+      .prnquotaro = &c.prnquotaro,
+  };
+}
+
 struct OutletOpzione {
   std::string_view nome;
   Button* Outlets::*membro;

@@ -146,38 +146,7 @@ struct FinestraRegistrata {
   ui::NumberFormatter txtstampovaluta;
   EtichettaRegistrata prnquotaro{"prnquotaro", giornale};
 
-  ui::Outlets outlets() {
-    return {
-        .window = &window,
-        .popscelta = &popscelta,
-        .popprimascelta = &popprimascelta,
-        .popsecondascelta = &popsecondascelta,
-        .RadioStandard = &RadioStandard,
-        .RadioCVT = &RadioCVT,
-        .RadioPowershift = &RadioPowershift,
-        .frmtrasmissioni = &frmtrasmissioni,
-        .radiocabina = &radiocabina,
-        .radionocabina = &radionocabina,
-        .CBReversibile = &CBReversibile,
-        .radiogomma = &radiogomma,
-        .radioacciaio = &radioacciaio,
-        .radiofissa = &radiofissa,
-        .radioautolivellante = &radioautolivellante,
-        .radiomais = &radiomais,
-        .radiofrumento = &radiofrumento,
-        .radiogirasole = &radiogirasole,
-        .radiosemoventi = &radiosemoventi,
-        .radiotrainate = &radiotrainate,
-        .lblprima = &lblprima,
-        .lblseconda = &lblseconda,
-        .txtprima = &txtprima,
-        .txtseconda = &txtseconda,
-        .formattonumero = &formattonumero,
-        .txtstampo = &txtstampo,
-        .txtstampovaluta = &txtstampovaluta,
-        .prnquotaro = &prnquotaro,
-    };
-  }
+  ui::Outlets outlets() { return ui::outletsDi(*this); }
 };
 
 // The same operation on the 15 option controls, in outlet order.
