@@ -1,7 +1,8 @@
 // The batch pricer on arbitrary bytes as a CSV file: it reads to the end or
 // stops with a message, and what it writes is CSV that reads back as one row
 // per row read, each ending with two prices present together with "ok" and
-// absent otherwise.
+// absent otherwise. Plain lines, split without the parser, read as the
+// parser reads them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +20,33 @@ void verifica(bool condizione, const char* cosa) {
   std::abort();
 }
 
+// The rows and the error, read with plain lines split apart from the parser
+// or all through it.
+std::string letto(std::string& testo, bool soloParser) {
+  std::FILE* f = fmemopen(testo.data(), testo.size(), "rb");
+  std::string riassunto;
+  {
+    sp::lotto::LettoreCsv lettore(f, soloParser);
+    std::vector<std::string> campi;
+    while (lettore.prossima(campi)) {
+      riassunto += std::to_string(lettore.riga()) + ':';
+      for (const std::string& c : campi)
+        riassunto += std::to_string(c.size()) + '=' + c;
+      riassunto += '\n';
+    }
+    riassunto += lettore.errore();
+  }
+  std::fclose(f);
+  return riassunto;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   if (n == 0) return 0;
   std::string ingresso(reinterpret_cast<const char*>(dati), n);
+  verifica(letto(ingresso, false) == letto(ingresso, true),
+           "plain lines split as the parser splits them");
   std::FILE* f = fmemopen(ingresso.data(), ingresso.size(), "rb");
   std::string uscita;
   sp::lotto::Bilancio b;

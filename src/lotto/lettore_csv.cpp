@@ -38,7 +38,8 @@ char separatoreDi(std::string_view testo) {
 
 }  // namespace
 
-LettoreCsv::LettoreCsv(std::FILE* ingresso) : ingresso_(ingresso) {
+LettoreCsv::LettoreCsv(std::FILE* ingresso, bool soloParser)
+    : ingresso_(ingresso), soloParser_(soloParser) {
   csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
   csv_set_space_func(&parser_, nessunoSpazio);
 }
@@ -91,6 +92,13 @@ bool LettoreCsv::alimenta() {
   const std::string_view resto = std::string_view(blocco_).substr(posizione_);
   const auto a = resto.find('\n');
   const std::size_t quanti = a == std::string_view::npos ? resto.size() : a + 1;
+  // Between rows, a plain line needs no parser.
+  if (!soloParser_ && a != std::string_view::npos && campo_ == 0 && !parser_.quoted &&
+      parser_.entry_pos == 0 && dividi(resto.substr(0, a))) {
+    posizione_ += quanti;
+    ++rigaCorrente_;
+    return true;
+  }
   const std::size_t presi = csv_parse(&parser_, resto.data(), quanti, suCampo, suRiga, this);
   posizione_ += presi;
   if (presi < quanti) {
@@ -107,6 +115,28 @@ bool LettoreCsv::alimenta() {
       inizioRiga_ = inizioCampo_ = rigaCorrente_ + 1;
     ++rigaCorrente_;
   }
+  return true;
+}
+
+// A line without its LF: false, with nothing done, when it holds a quote or
+// a CR before its end, which only the parser reads right.
+bool LettoreCsv::dividi(std::string_view riga) {
+  if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+  if (std::memchr(riga.data(), '"', riga.size()) != nullptr ||
+      std::memchr(riga.data(), '\r', riga.size()) != nullptr)
+    return false;
+  if (riga.empty()) {  // a blank line is no row
+    inizioRiga_ = inizioCampo_ = rigaCorrente_ + 1;
+    return true;
+  }
+  for (;;) {
+    const auto fine = riga.find(separatore_);
+    const std::string_view campo = riga.substr(0, fine);
+    suCampo(const_cast<char*>(campo.data()), campo.size(), this);
+    if (fine == std::string_view::npos) break;
+    riga.remove_prefix(fine + 1);
+  }
+  suRiga('\n', this);
   return true;
 }
 

@@ -9,13 +9,17 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sp::lotto {
 
 class LettoreCsv {
  public:
-  explicit LettoreCsv(std::FILE* ingresso);
+  // A line with no quote and no CR but its end is split at the separator
+  // without the parser, as the parser would split it; `soloParser` sends
+  // every line to the parser, for comparing the two.
+  explicit LettoreCsv(std::FILE* ingresso, bool soloParser = false);
   ~LettoreCsv();
   LettoreCsv(const LettoreCsv&) = delete;
   LettoreCsv& operator=(const LettoreCsv&) = delete;
@@ -43,10 +47,12 @@ class LettoreCsv {
   bool riempi();
   void inizia();
   bool alimenta();
+  bool dividi(std::string_view riga);
   static void suCampo(void* dati, std::size_t n, void* lettore);
   static void suRiga(int fine, void* lettore);
 
   std::FILE* ingresso_;
+  bool soloParser_;
   csv_parser parser_{};
   std::string blocco_;
   std::size_t posizione_ = 0;

@@ -1,5 +1,6 @@
 #include "lotto/riga.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -23,8 +24,16 @@ struct Elenchi {
   std::vector<Elenco> tipi;
   std::vector<std::vector<Elenco>> sottotipi;
   std::vector<std::string> opzioni;
+  // The first leaf of each machine type: its sub-types follow in menu order.
+  std::vector<std::vector<const catalogue::Foglia*>> primeFoglie;
 
   Elenchi() {
+    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+      const auto c = static_cast<std::size_t>(f.scelta);
+      const auto t = static_cast<std::size_t>(f.primascelta);
+      if (primeFoglie.size() <= c) primeFoglie.resize(c + 1);
+      if (primeFoglie[c].size() <= t) primeFoglie[c].resize(t + 1, &f);
+    }
     for (const Titoli t : catalogue::kTipiPerCategoria)
       tipi.emplace_back(t);
     for (const auto& perTipo : catalogue::kSottotipiPerCategoria) {
@@ -148,8 +157,7 @@ Risultato prezzaRiga(const Riga& riga) {
     return errore("Questa macchina non ha sottotipi: " + citato(riga.sottotipo));
   }
 
-  const catalogue::Foglia* foglia =
-      catalogue::fogliaDi(static_cast<std::int64_t>(*c), static_cast<std::int64_t>(*t), s);
+  const catalogue::Foglia* foglia = e.primeFoglie[*c][*t] + std::max<std::int64_t>(s, 0);
   Macchina macchina(*foglia);
   if (auto rifiutata = clicca(macchina, riga.opzioni)) return std::move(*rifiutata);
   // The window hides the second field of a machine that takes one value.

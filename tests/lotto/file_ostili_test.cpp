@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "aiuto.h"
 
@@ -38,6 +39,38 @@ TEST_P(FileOstili, ReadToTheEndOrRefusedWithTheLine) {
   const prova::Corsa c = prova::prezza(GetParam().ingresso);
   EXPECT_EQ(c.bilancio.codice, GetParam().codice) << c.bilancio.errore;
   GetParam().verifica(c);
+}
+
+// Plain lines skip the parser: the rows, their lines and the error are
+// those the parser alone gives.
+TEST_P(FileOstili, PlainLinesAreSplitAsTheParserSplitsThem) {
+  const std::string& testo = GetParam().ingresso;
+  if (testo.empty()) return;
+  struct Lettura {
+    std::vector<std::vector<std::string>> righe;
+    std::vector<std::size_t> linee;
+    std::string errore;
+  };
+  const auto leggi = [&testo](bool soloParser) {
+    std::FILE* f = fmemopen(const_cast<char*>(testo.data()), testo.size(), "rb");
+    Lettura l;
+    {
+      LettoreCsv lettore(f, soloParser);
+      std::vector<std::string> campi;
+      while (lettore.prossima(campi)) {
+        l.righe.push_back(campi);
+        l.linee.push_back(lettore.riga());
+      }
+      l.errore = lettore.errore();
+    }
+    std::fclose(f);
+    return l;
+  };
+  const Lettura veloce = leggi(false);
+  const Lettura parser = leggi(true);
+  EXPECT_EQ(veloce.righe, parser.righe);
+  EXPECT_EQ(veloce.linee, parser.linee);
+  EXPECT_EQ(veloce.errore, parser.errore);
 }
 
 const std::string kRigaMegabyte(1 << 20, 'x');
