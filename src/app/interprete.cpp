@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/scheda.h"
+#include "ui/file_sicuro.h"
+
 namespace sp {
 namespace {
 
@@ -54,7 +57,35 @@ Json testo(const Testo& t) {
   return Json{{"text", t.text()}, {"hidden", t.hidden()}};
 }
 
+Json numero(std::optional<double> v) {
+  return v ? Json(*v) : Json(nullptr);
+}
+
+// What this program adds to the window: the quote slots and the list of
+// estimates.
+Json aggiunte(const Sessione& sessione) {
+  Json a = Json::object();
+  Json preventivi = Json::array();
+  const auto confronti = sessione.confronti();
+  for (std::size_t k = 0; k < confronti.size(); ++k) {
+    const pricing::Confronto& c = confronti[k];
+    preventivi.push_back(Json{{"fornitore", sessione.preventivi()[k].fornitore},
+                              {"testo", c.testo},
+                              {"importo", numero(c.importo)},
+                              {"differenza", numero(c.differenza)},
+                              {"percento", numero(c.percento)},
+                              {"minimo", c.minimo}});
+  }
+  a["preventivi"] = std::move(preventivi);
+  a["stime"] = sessione.stime().size();
+  return a;
+}
+
 }  // namespace
+
+Esportazione esportazioneSuFile() {
+  return {.salva = ui::scriviFileSicuro, .pdf = {}};
+}
 
 std::string Interprete::avvio() {
   return risposta(app_.finestra.alerts.mostrati.size());
@@ -98,6 +129,7 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j["alerts"] = std::move(alerts);
   j["window"] = std::move(window);
   j["stato"] = std::move(stato);
+  j["aggiunte"] = aggiunte(sessione_);
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -117,10 +149,17 @@ std::string Interprete::esegui(std::string_view riga, bool& esci) {
     return risposta(primoAlert);
   }
 
+  if (riga.starts_with("preventivo ") || riga.starts_with("esporta ") || riga == "svuota stime")
+    return aggiunta(riga, primoAlert);
+
   const auto p = parole(riga);
   const std::string_view comando = p[0];
   if ((comando == "calcola" || comando == "esci") && p.size() == 1) {
-    if (comando == "calcola") f.calcola.click();
+    if (comando == "calcola") {
+      const pricing::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
+      f.calcola.click();
+      sessione_.calcolato(app_.stato, in, f.prnquotaro.text(), adesso());
+    }
     esci = comando == "esci";
     return risposta(primoAlert);
   }
@@ -131,15 +170,64 @@ std::string Interprete::esegui(std::string_view riga, bool& esci) {
     if (!n) return rifiuto("N must be written in decimal digits");
     if (!menu->enabled()) return rifiuto("the menu is disabled");
     if (!menu->choose(*n)) return rifiuto("the menu has no such item");
+    sessione_.dopoAzione(f.prnquotaro.text());
     return risposta(primoAlert);
   }
   if (comando == "premi" && p.size() == 2) {
     auto* bottone = f.opzione(p[1]);
     if (!bottone) return rifiuto("not an option control");
     if (!bottone->click()) return rifiuto("the control is disabled");
+    sessione_.dopoAzione(f.prnquotaro.text());
     return risposta(primoAlert);
   }
   return rifiuto("not a command");
+}
+
+// The quotes, the exports and the list: what the window's menus and the
+// fields under the result line do.
+std::string Interprete::aggiunta(std::string_view riga, std::size_t primoAlert) {
+  if (riga == "svuota stime") {
+    sessione_.svuota();
+    return risposta(primoAlert);
+  }
+  if (riga.starts_with("esporta ")) {
+    std::string_view resto = riga.substr(8);
+    const bool pdf = resto.starts_with("pdf ");
+    if (!pdf && !resto.starts_with("csv ")) return rifiuto("esporta needs pdf or csv, then PATH");
+    const std::string percorso(resto.substr(4));
+    if (percorso.empty()) return rifiuto("esporta needs PATH");
+    std::string dati;
+    if (pdf) {
+      const auto scheda = sessione_.scheda();
+      if (!scheda) return rifiuto("there is no price to put on the sheet");
+      if (!esportazione_.pdf) return rifiuto("this front end cannot write PDF");
+      dati = esportazione_.pdf(schedaHtml(*scheda, STIMAPREZZI_VERSIONE));
+    } else {
+      dati = testoCsv(sessione_.stime());
+    }
+    if (const auto errore = esportazione_.salva(percorso, dati)) return rifiuto(*errore);
+    return risposta(primoAlert);
+  }
+
+  // preventivo K [IMPORTO [FORNITORE...]]: FORNITORE runs to the end of the line.
+  std::string_view resto = riga.substr(11);
+  const auto spazio = resto.find(' ');
+  const auto k = indice(resto.substr(0, spazio));
+  if (!k || *k < 1 || *k > static_cast<std::int64_t>(pricing::kNumeroPreventivi))
+    return rifiuto("K must be 1, 2 or 3");
+  if (spazio == std::string_view::npos) {
+    sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), "", "");
+    return risposta(primoAlert);
+  }
+  resto.remove_prefix(spazio + 1);
+  const auto dopoImporto = resto.find(' ');
+  const std::string_view importo = resto.substr(0, dopoImporto);
+  if (importo.empty()) return rifiuto("preventivo needs IMPORTO after K and a blank");
+  const std::string_view fornitore =
+      dopoImporto == std::string_view::npos ? std::string_view{} : resto.substr(dopoImporto + 1);
+  sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), std::string(importo),
+                              std::string(fornitore));
+  return risposta(primoAlert);
 }
 
 }  // namespace sp

@@ -5,23 +5,43 @@
 //   premi OUTLET         click one of the 15 option controls
 //   calcola              click the calculate button
 //   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
+//   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
+//   esporta pdf|csv PATH save the price sheet or the estimates
+//   svuota stime         empty the list of estimates
 //   esci                 quit
 //
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
-// "stato":{...}}; a refused one, or a line that is no command, answers
-// {"ok":false,"error":"..."} and changes nothing.
+// "stato":{...},"aggiunte":{...}}; a refused one, or a line that is no
+// command, answers {"ok":false,"error":"..."} and changes nothing.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/finestra_modello.h"
+#include "app/sessione.h"
 
 namespace sp {
 
+// How the exports reach files and PDF: the real ones by default; a front end
+// without a PDF renderer refuses `esporta pdf`.
+struct Esportazione {
+  // Saves whole or not at all; the Italian message on failure.
+  std::function<std::optional<std::string>(const std::string& percorso, std::string_view dati)>
+      salva;
+  // The PDF of an HTML page.
+  std::function<std::string(std::string_view html)> pdf;
+};
+Esportazione esportazioneSuFile();
+
 class Interprete {
  public:
+  explicit Interprete(Esportazione esportazione = esportazioneSuFile())
+      : esportazione_(std::move(esportazione)) {}
+
   // The answer to launch: the snapshot with no alerts.
   std::string avvio();
 
@@ -33,11 +53,15 @@ class Interprete {
   void termina() { app_.delegate.applicationWillTerminate(); }
 
   const AppModello& app() const { return app_; }
+  const Sessione& sessione() const { return sessione_; }
 
  private:
   std::string risposta(std::size_t primoAlert) const;
+  std::string aggiunta(std::string_view riga, std::size_t primoAlert);
 
   AppModello app_;
+  Sessione sessione_;
+  Esportazione esportazione_;
 };
 
 }  // namespace sp
