@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "app/app_delegate.h"
+#include "app/menu_qt.h"
+#include "app/pannello_stime.h"
+#include "app/sessione.h"
 #include "ui/number_formatter.h"
 #include "ui/outlets.h"
 #include "ui/qt/controlli_qt.h"
@@ -60,6 +63,11 @@ class FinestraQt {
   QLineEdit* txtstampo;
   QLabel* prnquotaro;
   QPushButton* calcola;
+
+  // The quotes and the estimates under the result line, and the menu bar.
+  Sessione sessione;
+  PannelloStime* pannello;
+  std::unique_ptr<MenuQt> barra;
 
  private:
   std::unique_ptr<QWidget> finestra_;

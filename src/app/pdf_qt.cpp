@@ -14,9 +14,9 @@ std::unique_ptr<QTextDocument> documentoScheda(std::string_view html) {
   auto documento = std::make_unique<QTextDocument>();
   documento->setDocumentMargin(0);
   documento->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
-  documento->setMetaInformation(QTextDocument::DocumentTitle,
-                                QString::fromUtf8(kTitoloScheda.data(),
-                                                  static_cast<qsizetype>(kTitoloScheda.size())));
+  documento->setMetaInformation(
+      QTextDocument::DocumentTitle,
+      QString::fromUtf8(kTitoloScheda.data(), static_cast<qsizetype>(kTitoloScheda.size())));
   return documento;
 }
 
@@ -28,8 +28,8 @@ std::string pdfScheda(std::string_view html) {
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    pdf.setTitle(QString::fromUtf8(kTitoloScheda.data(),
-                                   static_cast<qsizetype>(kTitoloScheda.size())));
+    pdf.setTitle(
+        QString::fromUtf8(kTitoloScheda.data(), static_cast<qsizetype>(kTitoloScheda.size())));
     pdf.setCreator(QStringLiteral("stimaprezzi " STIMAPREZZI_VERSIONE));
     documentoScheda(html)->print(&pdf);
   }
@@ -40,10 +40,12 @@ std::string pdfSchedaSenzaFinestra(std::string_view html) {
   static int argc = 1;
   static char nome[] = "stimaprezzi-script";
   static char* argv[] = {nome, nullptr};
-  static std::unique_ptr<QGuiApplication> applicazione;
   if (!QGuiApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    applicazione = std::make_unique<QGuiApplication>(argc, argv);
+    // Lives until the process ends: destroying Qt among the static objects
+    // at exit would crash.
+    static QGuiApplication* applicazione = new QGuiApplication(argc, argv);
+    (void)applicazione;
   }
   return pdfScheda(html);
 }

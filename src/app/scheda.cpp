@@ -9,11 +9,20 @@ std::string html(std::string_view testo) {
   std::string t;
   for (char c : testo) {
     switch (c) {
-      case '<': t += "&lt;"; break;
-      case '>': t += "&gt;"; break;
-      case '&': t += "&amp;"; break;
-      case '"': t += "&quot;"; break;
-      default: t += c;
+      case '<':
+        t += "&lt;";
+        break;
+      case '>':
+        t += "&gt;";
+        break;
+      case '&':
+        t += "&amp;";
+        break;
+      case '"':
+        t += "&quot;";
+        break;
+      default:
+        t += c;
     }
   }
   return t;

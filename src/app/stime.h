@@ -25,9 +25,9 @@ struct ValoreStimato {
 };
 
 struct Stima {
-  std::string data;      // "18/12/2026"
-  std::string ora;       // "20:31:05"
-  std::string macchina;  // "Categoria › Tipo › Sottotipo"
+  std::string data;                  // "18/12/2026"
+  std::string ora;                   // "20:31:05"
+  std::string macchina;              // "Categoria › Tipo › Sottotipo"
   std::vector<std::string> opzioni;  // the captions of the options the rule read
   std::vector<ValoreStimato> valori;
   double listino = 0;

@@ -73,8 +73,8 @@ TEST_F(StimeTest, ACalculationWithoutAPriceAddsNoRowAndClearsTheComparison) {
 }
 
 TEST_F(StimeTest, BadCommandsAreRefused) {
-  for (const char* riga : {"preventivo 0 1.000", "preventivo 4 1.000", "preventivo x", "preventivo 1 ",
-                           "esporta doc x", "esporta csv ", "svuota"})
+  for (const char* riga : {"preventivo 0 1.000", "preventivo 4 1.000", "preventivo x",
+                           "preventivo 1 ", "esporta doc x", "esporta csv ", "svuota"})
     EXPECT_EQ(esegui(riga)["ok"], false) << riga;
 }
 
@@ -92,7 +92,9 @@ TEST_F(StimeTest, RowsAreNewestFirstAndTheCsvReadsAsAnItalianSpreadsheetDoes) {
   EXPECT_EQ(stime[1].valori[0].ammessi, "Valori ammessi: da 19 a 48");
 
   const std::string csv = testoCsv(stime);
-  ASSERT_TRUE(csv.starts_with("\xef\xbb\xbf" "Data;Ora;Macchina;Opzioni;"));
+  ASSERT_TRUE(
+      csv.starts_with("\xef\xbb\xbf"
+                      "Data;Ora;Macchina;Opzioni;"));
   std::istringstream righe(csv.substr(3));
   std::string intestazione, prima, seconda;
   std::getline(righe, intestazione);
@@ -142,9 +144,11 @@ TEST_P(EsportazioneFallita, ChangesNothing) {
                             ("stime_" + std::to_string(::getpid()) + (pieno ? "_pieno" : "_ro"));
   fs::create_directories(cartella);
   const fs::path file = cartella / "stime.csv";
-  const bool montata = ::geteuid() == 0 && std::system(("mount -t tmpfs -o size=16k tmpfs '" +
-                                                        cartella.string() + "' 2>/dev/null")
-                                                           .c_str()) == 0;
+  const bool montata =
+      ::geteuid() == 0 &&
+      std::system(
+          ("mount -t tmpfs -o size=16k tmpfs '" + cartella.string() + "' 2>/dev/null").c_str()) ==
+          0;
   if ((::geteuid() == 0 || pieno) && !montata) GTEST_SKIP() << "no file system can be mounted";
   std::ofstream(file) << "vecchio";
   if (pieno) {
@@ -154,7 +158,8 @@ TEST_P(EsportazioneFallita, ChangesNothing) {
   } else {
     fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
   }
-  const std::size_t prima = static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), {}));
+  const std::size_t prima =
+      static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), {}));
 
   const Json j = esegui("esporta csv " + file.string());
   ASSERT_EQ(j["ok"], false);
