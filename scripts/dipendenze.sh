@@ -10,6 +10,7 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   librsvg2-bin  # draws the PNG icons from the SVG
+  qt6-translations-l10n  # Qt's own texts in Italian
 )
 pacchetti+=("$@")
 
