@@ -247,7 +247,6 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       dopo = campo;
     }
   QWidget::setTabOrder(dopo, pannello->svuota);
-  QWidget::setTabOrder(pannello->svuota, pannello->elenco);
   popscelta->setFocus();  // the category menu comes first
   auto* ingresso = new IngressoGruppi(w);
   for (QRadioButton* b : contenuto->findChildren<QRadioButton*>())

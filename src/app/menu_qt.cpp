@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include "app/pdf_qt.h"
@@ -18,6 +17,21 @@ namespace {
 
 std::string html(const Stima& s) {
   return schedaHtml(s, STIMAPREZZI_VERSIONE);
+}
+
+constexpr std::string_view kModuloStampa = "stimaprezzi-stampa";
+using Stampa = void (*)(QWidget*, QTextDocument*);
+
+// Qt Print Support is loaded with the printing module, the first time the
+// user prints: beside the program in the build tree, else where it is
+// installed.
+Stampa moduloDiStampa() {
+  for (const QString& cartella :
+       {QCoreApplication::applicationDirPath(), QStringLiteral(STIMAPREZZI_MODULI)}) {
+    QLibrary modulo(cartella + QLatin1Char('/') + QLatin1String(kModuloStampa));
+    if (auto f = reinterpret_cast<Stampa>(modulo.resolve("stimaprezzi_stampa"))) return f;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -53,13 +67,13 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
   QObject::connect(stampa, &QAction::triggered, [this] {
     const auto scheda = sessione_.scheda();
     if (!scheda) return;
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setPageSize(QPageSize(QPageSize::A4));
-    stampante.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    stampante.setDocName(
-        QString::fromUtf8(kTitoloScheda.data(), static_cast<qsizetype>(kTitoloScheda.size())));
-    QPrintDialog dialogo(&stampante, &finestra_);
-    if (dialogo.exec() == QDialog::Accepted) documentoScheda(html(*scheda))->print(&stampante);
+    const auto stampaScheda = moduloDiStampa();
+    if (!stampaScheda) {
+      mostraSeFallito("La stampa non \u00e8 disponibile: manca il modulo " +
+                      std::string(kModuloStampa) + ".");
+      return;
+    }
+    stampaScheda(&finestra_, documentoScheda(html(*scheda)).get());
   });
   QObject::connect(pdf, &QAction::triggered, [this] {
     salvaCon(QStringLiteral("Esporta PDF"), QStringLiteral("Documenti PDF (*.pdf)"),

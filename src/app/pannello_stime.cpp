@@ -106,6 +106,28 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
   }
   griglia->setColumnStretch(3, 1);
 
+  svuota = new QPushButton(QStringLiteral("Svuota l\u2019elenco"));
+  connect(svuota, &QPushButton::clicked, this, [this] {
+    sessione_.svuota();
+    aggiorna();
+  });
+
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->addLayout(griglia);
+  auto* titolo = new QHBoxLayout;
+  titolo->addWidget(new QLabel(QStringLiteral("Stime di questa sessione")), 1);
+  titolo->addWidget(svuota);
+  layout_->addLayout(titolo);
+  vuoto_ = new QLabel(QStringLiteral("Ogni calcolo che d\u00e0 un prezzo aggiunge qui una riga."));
+  layout_->addWidget(vuoto_);
+  layout_->addStretch(1);
+  aggiorna();
+}
+
+// The list is built with its first row: a window that starts without it
+// starts sooner and smaller.
+void PannelloStime::creaElenco() {
   elenco = new Elenco(*this);
   elenco->setRootIsDecorated(false);
   elenco->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -114,21 +136,12 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
                            QStringLiteral("Listino"), QStringLiteral("Riferimento"),
                            QStringLiteral("Preventivi")});
   elenco->setAccessibleName(QStringLiteral("Stime di questa sessione"));
-  svuota = new QPushButton(QStringLiteral("Svuota l\u2019elenco"));
-  connect(svuota, &QPushButton::clicked, this, [this] {
-    sessione_.svuota();
-    aggiorna();
-  });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(griglia);
-  auto* titolo = new QHBoxLayout;
-  titolo->addWidget(new QLabel(QStringLiteral("Stime di questa sessione")), 1);
-  titolo->addWidget(svuota);
-  layout->addLayout(titolo);
-  layout->addWidget(elenco, 1);
-  aggiorna();
+  delete layout_->takeAt(layout_->count() - 1);  // the stretch
+  layout_->replaceWidget(vuoto_, elenco);
+  layout_->setStretchFactor(elenco, 1);
+  delete vuoto_;
+  vuoto_ = nullptr;
+  QWidget::setTabOrder(svuota, elenco);
 }
 
 void PannelloStime::aggiorna() {
@@ -141,6 +154,9 @@ void PannelloStime::aggiorna() {
   }
   // Rows only ever come at the top, or all go at once.
   const auto& stime = sessione_.stime();
+  svuota->setEnabled(!stime.empty());
+  if (!elenco && stime.empty()) return;
+  if (!elenco) creaElenco();
   if (stime.size() < righeMostrate_) {
     elenco->clear();
     righeMostrate_ = 0;
@@ -148,13 +164,12 @@ void PannelloStime::aggiorna() {
   for (std::size_t i = stime.size() - righeMostrate_; i-- > 0;)
     elenco->insertTopLevelItem(0, new QTreeWidgetItem(colonne(stime[i])));
   righeMostrate_ = stime.size();
-  svuota->setEnabled(!stime.empty());
 }
 
 QString PannelloStime::righeSelezionate() const {
   std::deque<Stima> scelte;
   const auto& stime = sessione_.stime();
-  for (int i = 0; i < elenco->topLevelItemCount(); ++i)
+  for (int i = 0; elenco && i < elenco->topLevelItemCount(); ++i)
     if (elenco->topLevelItem(i)->isSelected()) scelte.push_back(stime[static_cast<std::size_t>(i)]);
   return qs(testoTabulato(scelte));
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 
@@ -30,10 +31,14 @@ class PannelloStime final : public QWidget {
     QLabel* esito;
   };
   std::array<Riga, pricing::kNumeroPreventivi> preventivi{};
-  QTreeWidget* elenco;
+  QTreeWidget* elenco = nullptr;  // built with the first row
   QPushButton* svuota;
 
  private:
+  void creaElenco();
+
+  QVBoxLayout* layout_;
+  QLabel* vuoto_;
   Sessione& sessione_;
   std::size_t righeMostrate_ = 0;
 };

@@ -1,4 +1,5 @@
 // The real window's quotes, list of estimates and menu bar, offscreen.
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -7,7 +8,6 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
@@ -62,10 +62,10 @@ class SchedaQtTest : public QObject {
     QCOMPARE(barra->actions()[0]->text(), QStringLiteral("&File"));
     QCOMPARE(barra->actions()[1]->text(), QStringLiteral("&Modifica"));
     QCOMPARE(barra->actions()[2]->text(), QStringLiteral("&Aiuto"));
-    QCOMPARE(voci(menu[0]), (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"),
-                                         QStringLiteral("Esporta &PDF\u2026|"),
-                                         QStringLiteral("Esporta stime &CSV\u2026|"),
-                                         QStringLiteral("&Esci|Ctrl+Q")}));
+    QCOMPARE(
+        voci(menu[0]),
+        (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
+                     QStringLiteral("Esporta stime &CSV\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
     QCOMPARE(voci(menu[1]), QStringList{QStringLiteral("&Copia prezzo|Ctrl+C")});
     QCOMPARE(voci(menu[2]), QStringList{QStringLiteral("&Informazioni su stimaprezzi|")});
     QVERIFY(testoInformazioni().contains(QStringLiteral("GPL-3.0-or-later")));
