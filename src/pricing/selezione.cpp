@@ -16,6 +16,9 @@ template <typename... F>
 struct Casi : F... {
   using F::operator()...;
 };
+// clang 14 does not deduce an aggregate's arguments by itself.
+template <typename... F>
+Casi(F...) -> Casi<F...>;
 
 }  // namespace
 
