@@ -24,11 +24,13 @@ using Stampa = void (*)(QWidget*, QTextDocument*);
 
 // Qt Print Support is loaded with the printing module, the first time the
 // user prints: beside the program in the build tree, else where it is
-// installed.
+// installed, else on the library path (as the tests set it).
 Stampa moduloDiStampa() {
-  for (const QString& cartella :
-       {QCoreApplication::applicationDirPath(), QStringLiteral(STIMAPREZZI_MODULI)}) {
-    QLibrary modulo(cartella + QLatin1Char('/') + QLatin1String(kModuloStampa));
+  const QString nome = QLatin1String(kModuloStampa);
+  for (const QString& percorso :
+       {QCoreApplication::applicationDirPath() + QLatin1Char('/') + nome,
+        QStringLiteral(STIMAPREZZI_MODULI "/") + nome, nome}) {
+    QLibrary modulo(percorso);
     if (auto f = reinterpret_cast<Stampa>(modulo.resolve("stimaprezzi_stampa"))) return f;
   }
   return nullptr;

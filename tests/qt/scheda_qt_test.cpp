@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -145,6 +146,23 @@ class SchedaQtTest : public QObject {
     std::ifstream(cartella / "scheda.pdf").read(inizio.data(), 5);
     QCOMPARE(inizio, std::string("%PDF-"));
     fs::remove_all(cartella);
+  }
+
+  // "Stampa…" loads the printing module and opens the platform's dialog.
+  void printingOpensThePrintDialog() {
+    Avviata a;
+    a.olive("30");
+    QString visto;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        visto = QString::fromLatin1(dialogo->metaObject()->className());
+        dialogo->reject();
+      }
+    });
+    timer.start(20);
+    a.f.barra->stampa->trigger();
+    QVERIFY2(visto.contains(QStringLiteral("PrintDialog")), qPrintable(visto));
   }
 
   void qtSpeaksItalianInAnItalianSession() {
