@@ -27,8 +27,9 @@ using Stampa = void (*)(QWidget*, QTextDocument*);
 // installed, else on the library path (as the tests set it).
 Stampa moduloDiStampa() {
   const QString nome = QLatin1String(kModuloStampa);
-  for (const QString& percorso : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + nome,
-                                  QStringLiteral(STIMAPREZZI_MODULI "/") + nome, nome}) {
+  const QString cartella = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  for (const QString& percorso :
+       {cartella + nome, cartella + QStringLiteral(STIMAPREZZI_MODULI "/") + nome, nome}) {
     QLibrary modulo(percorso);
     if (auto f = reinterpret_cast<Stampa>(modulo.resolve("stimaprezzi_stampa"))) return f;
   }
