@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -88,6 +89,12 @@ class SchedaQtTest : public QObject {
     QCOMPARE(p.preventivi[0].esito->text(),
              QStringLiteral("inferiore al prezzo di riferimento di \u20ac 7.995,68 (\u221244,4 %)"
                             " \u2013 il pi\u00f9 basso"));
+    // A field's own Ctrl+C copies its selection, not the menu's price.
+    QVERIFY(QTest::qWaitForWindowActive(a.f.finestra()));
+    p.preventivi[0].importo->setFocus();
+    p.preventivi[0].importo->selectAll();
+    QTest::keyClick(p.preventivi[0].importo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10.000"));
     QTest::keyClicks(p.preventivi[1].importo, QStringLiteral("10.00"));
     QCOMPARE(p.preventivi[1].esito->text(),
              QStringLiteral("Importo non valido: scrivi per esempio 48.500 o 48.500,50"));
@@ -117,29 +124,49 @@ class SchedaQtTest : public QObject {
   }
 
   // A failed save tells the user where and why; the list and the old file
-  // stay as they were.
+  // stay as they were. Root, whom permissions do not stop, gets a small file
+  // system remounted read-only, or filled up.
+  void aFailedExportShowsWhyAndLosesNothing_data() {
+    QTest::addColumn<bool>("pieno");
+    QTest::newRow("read_only_folder") << false;
+    QTest::newRow("full_disk") << true;
+  }
   void aFailedExportShowsWhyAndLosesNothing() {
+    QFETCH(bool, pieno);
     Avviata a;
     a.olive("30");
     namespace fs = std::filesystem;
     const fs::path cartella =
         fs::temp_directory_path() / ("scheda_qt_" + std::to_string(::getpid()));
     fs::create_directories(cartella);
-    std::ofstream(cartella / "stime.csv") << "vecchio";
-    const std::string bersaglio =
-        ::geteuid() == 0 ? (cartella / "manca" / "stime.csv").string()  // root writes anywhere
-                         : (cartella / "stime.csv").string();
-    if (::geteuid() != 0) fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto errore = a.f.barra->esportaCsv(bersaglio);
-    fs::permissions(cartella, fs::perms::owner_all);
+    const fs::path file = cartella / "stime.csv";
+    const std::string monta =
+        "mount -t tmpfs -o size=16k tmpfs '" + cartella.string() + "' 2>/dev/null";
+    const bool montata = ::geteuid() == 0 && std::system(monta.c_str()) == 0;
+    if ((::geteuid() == 0 || pieno) && !montata) {
+      fs::remove_all(cartella);
+      QSKIP("no small file system can be mounted here");
+    }
+    std::ofstream(file) << "vecchio";
+    if (pieno)
+      std::ofstream(cartella / "riempitivo") << std::string(1 << 20, 'x');
+    else if (montata)
+      QCOMPARE(std::system(("mount -o remount,ro '" + cartella.string() + "'").c_str()), 0);
+    else
+      fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const auto errore = a.f.barra->esportaCsv(file.string());
     QVERIFY(errore);
     auto* messaggio = a.f.finestra()->findChild<QMessageBox*>();
     QVERIFY(messaggio);
-    QVERIFY(messaggio->informativeText().contains(QString::fromStdString(bersaglio)));
+    QCOMPARE(messaggio->icon(), QMessageBox::Critical);
+    QVERIFY(messaggio->informativeText().contains(QString::fromStdString(file.string())));
     QCOMPARE(a.f.pannello->elenco->topLevelItemCount(), 1);
     std::string testo;
-    std::getline(std::ifstream(cartella / "stime.csv"), testo);
+    std::getline(std::ifstream(file), testo);
     QCOMPARE(testo, std::string("vecchio"));
+    if (montata) QCOMPARE(std::system(("umount '" + cartella.string() + "'").c_str()), 0);
+    fs::permissions(cartella, fs::perms::owner_all);
     // The same sheet saves once the place is right.
     QVERIFY(!a.f.barra->esportaPdf((cartella / "scheda.pdf").string()));
     std::string inizio(5, ' ');
