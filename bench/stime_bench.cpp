@@ -48,3 +48,14 @@ BENCHMARK(BM_pdf_scheda)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
+
+// Qt is ended before main returns, as the scripted front end does.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+#ifdef STIMAPREZZI_PDF
+  sp::terminaQtSenzaFinestra();
+#endif
+  return 0;
+}

@@ -24,5 +24,8 @@ int main() {
     if (esci) break;
   }
   interprete.termina();
+#ifdef STIMAPREZZI_PDF
+  sp::terminaQtSenzaFinestra();
+#endif
   return 0;
 }

@@ -136,8 +136,8 @@ void PannelloStime::creaElenco() {
                            QStringLiteral("Listino"), QStringLiteral("Riferimento"),
                            QStringLiteral("Preventivi")});
   elenco->setAccessibleName(QStringLiteral("Stime di questa sessione"));
-  delete layout_->takeAt(layout_->count() - 1);  // the stretch
-  layout_->replaceWidget(vuoto_, elenco);
+  delete layout_->takeAt(layout_->count() - 1);   // the stretch
+  delete layout_->replaceWidget(vuoto_, elenco);  // the placeholder's layout item
   layout_->setStretchFactor(elenco, 1);
   delete vuoto_;
   vuoto_ = nullptr;

@@ -36,18 +36,23 @@ std::string pdfScheda(std::string_view html) {
   return dati.toStdString();
 }
 
+namespace {
+std::unique_ptr<QGuiApplication> qtSenzaFinestra;
+}  // namespace
+
 std::string pdfSchedaSenzaFinestra(std::string_view html) {
   static int argc = 1;
   static char nome[] = "stimaprezzi-script";
   static char* argv[] = {nome, nullptr};
   if (!QGuiApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Lives until the process ends: destroying Qt among the static objects
-    // at exit would crash.
-    static QGuiApplication* applicazione = new QGuiApplication(argc, argv);
-    (void)applicazione;
+    qtSenzaFinestra = std::make_unique<QGuiApplication>(argc, argv);
   }
   return pdfScheda(html);
+}
+
+void terminaQtSenzaFinestra() {
+  qtSenzaFinestra.reset();
 }
 
 }  // namespace sp

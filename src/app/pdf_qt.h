@@ -17,5 +17,8 @@ std::string pdfScheda(std::string_view html);
 // The same for a program without a window: starts Qt's offscreen platform
 // the first time, unless a platform is already set.
 std::string pdfSchedaSenzaFinestra(std::string_view html);
+// Ends what pdfSchedaSenzaFinestra started; to be called before main returns,
+// since Qt cannot be destroyed among the static objects at exit.
+void terminaQtSenzaFinestra();
 
 }  // namespace sp
