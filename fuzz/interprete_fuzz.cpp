@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,7 +47,7 @@ sp::Gesto gestoDi(std::string_view riga) {
   if (riga.starts_with("scegli ") || riga.starts_with("vai ")) return sp::Gesto::selezione;
   if (riga.starts_with("premi ")) return sp::Gesto::opzione;
   if (riga == "calcola") return sp::Gesto::calcolo;
-  return sp::Gesto::scrittura;  // scrivi, cerca and esci send no action
+  return sp::Gesto::scrittura;  // scrivi, cerca, esci and the session's commands send no action
 }
 
 }  // namespace
@@ -56,7 +57,12 @@ constexpr int kRighe = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lunghezza) {
   std::string_view resto(reinterpret_cast<const char*>(dati), lunghezza);
-  sp::Interprete interprete;
+  // Exports are answered as if saved, but no file is ever written.
+  sp::Interprete interprete(
+      {.salva = [](const std::string&, std::string_view) -> std::optional<std::string> {
+         return std::nullopt;
+       },
+       .pdf = [](std::string_view html) { return std::string(html); }});
   std::string finestra = firma(interprete.app());  // the window before the line
   bool esci = false;
   for (int n = 0; n < kRighe && !esci && !resto.empty(); ++n) {

@@ -62,6 +62,17 @@ class RigaRisultato final : public QLabel {
   }
 
  protected:
+  // A selection is copied as it is, before the menu's "Copia prezzo" takes
+  // the key.
+  bool event(QEvent* evento) override {
+    if (evento->type() == QEvent::ShortcutOverride && hasSelectedText() &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+      evento->accept();
+      return true;
+    }
+    return QLabel::event(evento);
+  }
+
   void keyPressEvent(QKeyEvent* evento) override {
     if (evento->matches(QKeySequence::Copy) && !hasSelectedText()) {
       QGuiApplication::clipboard()->setText(importo(text()));
@@ -223,7 +234,11 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
-  layout->addStretch();
+  pannello = new PannelloStime(sessione);
+  layout->addWidget(pannello, 1);
+  barra = std::make_unique<MenuQt>(
+      *static_cast<QMainWindow*>(w), sessione, [this] { return importo(prnquotaro->text()); },
+      [this] { cercaMacchina(); });
   static_cast<QMainWindow*>(w)->setCentralWidget(costruisciAggiunte(contenuto, layout));
 
   // Tab goes down the window as it reads: menus, options group by group,
@@ -237,6 +252,13 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       txtseconda,    calcola,         prnquotaro};
   for (std::size_t i = 1; i < std::size(ordine); ++i)
     QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+  QWidget* dopo = prnquotaro;
+  for (const PannelloStime::Riga& r : pannello->preventivi)
+    for (QWidget* campo : {static_cast<QWidget*>(r.fornitore), static_cast<QWidget*>(r.importo)}) {
+      QWidget::setTabOrder(dopo, campo);
+      dopo = campo;
+    }
+  QWidget::setTabOrder(dopo, pannello->svuota);
   popscelta->setFocus();  // the category menu comes first
   auto* ingresso = new IngressoGruppi(w);
   for (QRadioButton* b : contenuto->findChildren<QRadioButton*>())
@@ -287,12 +309,20 @@ ui::Outlets FinestraQt::outlets() {
 void FinestraQt::collega(AppDelegate& d) {
   Adattatori& a = *adattatori_;
   // Every action runs through azione, which then tells screen readers of the
-  // result line it leaves.
-  const auto azione = [this, riga = prnquotaro](auto handler, bool calcolo = false) {
-    return [this, riga, handler, calcolo] {
+  // result line it leaves, and the session of the price or of its reset.
+  const auto azione = [this, &d, &a, riga = prnquotaro](auto handler, bool calcolo = false) {
+    return [this, &d, &a, riga, handler, calcolo] {
+      const pricing::Ingressi in{a.txtprima.doubleValue(), a.txtseconda.doubleValue()};
       handler();
       aggiorna();
       annuncia(riga, calcolo);
+      const std::string testo = riga->text().toStdString();
+      if (calcolo)
+        sessione.calcolato(d.stato(), in, testo, adesso());
+      else
+        sessione.dopoAzione(testo);
+      pannello->aggiorna();
+      barra->aggiorna();
     };
   };
   stato_ = &d.stato();

@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "app/app_delegate.h"
+#include "app/menu_qt.h"
+#include "app/pannello_stime.h"
+#include "app/sessione.h"
 #include "catalogue/foglie.h"
 #include "ui/number_formatter.h"
 #include "ui/outlets.h"
@@ -75,6 +78,10 @@ class FinestraQt {
   QLabel* suggerimentoseconda;
   GraficoPrezzi* grafico;
   QWidget* opzioniBox[6];
+  // The quotes and the estimates under the result line, and the menu bar.
+  Sessione sessione;
+  PannelloStime* pannello;
+  std::unique_ptr<MenuQt> barra;
 
  private:
   // Built and kept in step in finestra_qt_aggiunte.cpp.

@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/finestra_qt.h"
@@ -85,9 +84,6 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   auto* layout = new QVBoxLayout(contenuto);
   layout->addLayout(ricerca);
   layout->addLayout(corpo, 1);
-
-  auto* scorciatoia = new QShortcut(QKeySequence::Find, finestra_.get());
-  QObject::connect(scorciatoia, &QShortcut::activated, [this] { cercaMacchina(); });
 
   finestra_->installEventFilter(new AllaPrimaVista(finestra_.get(), [this] {
     QWidget* w = finestra_.get();
@@ -165,9 +161,9 @@ void FinestraQt::seguiAltezza() {
       w->height() != altezzaSeguita_)
     return;
   // The content's new size, known before the layouts' own turn comes.
-  auto* pannello = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
-  pannello->widget()->layout()->activate();
-  pannello->updateGeometry();
+  auto* area = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
+  area->widget()->layout()->activate();
+  area->updateGeometry();
   w->layout()->invalidate();
   const int alta = w->sizeHint().height();
   if (alta != w->height()) w->resize(w->width(), alta);

@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/scheda.h"
 #include "app/suggerimenti.h"
 #include "catalogue/ricerca.h"
+#include "ui/file_sicuro.h"
 
 namespace sp {
 namespace {
@@ -74,18 +76,39 @@ Json insieme(const std::optional<pricing::Insieme>& ammessi) {
   return lista;
 }
 
+Json numero(std::optional<double> v) {
+  return v ? Json(*v) : Json(nullptr);
+}
+
 // What the window shows beside today's outlets: the accepted set and the line
-// under each value field.
-Json aggiunte(const AppModello& app) {
-  Json a;
+// under each value field, the quote slots and the list of estimates.
+Json aggiunte(const AppModello& app, const Sessione& sessione) {
+  Json a = Json::object();
   const Suggerimenti s = suggerimentiDi(app);
   a["ammessi"] =
       Json{{"txtprima", insieme(s.prima.ammessi)}, {"txtseconda", insieme(s.seconda.ammessi)}};
   a["suggerimenti"] = Json{{"txtprima", s.prima.testo}, {"txtseconda", s.seconda.testo}};
+  Json preventivi = Json::array();
+  const auto confronti = sessione.confronti();
+  for (std::size_t k = 0; k < confronti.size(); ++k) {
+    const pricing::Confronto& c = confronti[k];
+    preventivi.push_back(Json{{"fornitore", sessione.preventivi()[k].fornitore},
+                              {"testo", c.testo},
+                              {"importo", numero(c.importo)},
+                              {"differenza", numero(c.differenza)},
+                              {"percento", numero(c.percento)},
+                              {"minimo", c.minimo}});
+  }
+  a["preventivi"] = std::move(preventivi);
+  a["stime"] = sessione.stime().size();
   return a;
 }
 
 }  // namespace
+
+Esportazione esportazioneSuFile() {
+  return {.salva = ui::scriviFileSicuro, .pdf = {}};
+}
 
 std::string Interprete::avvio() {
   return risposta(app_.finestra.alerts.mostrati.size());
@@ -129,7 +152,7 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j["alerts"] = std::move(alerts);
   j["window"] = std::move(window);
   j["stato"] = std::move(stato);
-  j["aggiunte"] = aggiunte(app_);
+  j["aggiunte"] = aggiunte(app_, sessione_);
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -168,7 +191,54 @@ std::string Interprete::esegui(std::string_view riga, bool& esci) {
   return risposta(primoAlert);
 }
 
-std::optional<std::string_view> Interprete::applica(std::string_view riga, bool& esci) {
+// The quotes, the exports and the list: what the window's menus and the
+// fields under the result line do.
+std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
+  if (riga == "svuota stime") {
+    sessione_.svuota();
+    return std::nullopt;
+  }
+  if (riga.starts_with("esporta ")) {
+    std::string_view resto = riga.substr(8);
+    const bool pdf = resto.starts_with("pdf ");
+    if (!pdf && !resto.starts_with("csv ")) return "esporta needs pdf or csv, then PATH";
+    const std::string percorso(resto.substr(4));
+    if (percorso.empty()) return "esporta needs PATH";
+    std::string dati;
+    if (pdf) {
+      const auto scheda = sessione_.scheda();
+      if (!scheda) return "there is no price to put on the sheet";
+      if (!esportazione_.pdf) return "this front end cannot write PDF";
+      dati = esportazione_.pdf(schedaHtml(*scheda, STIMAPREZZI_VERSIONE));
+    } else {
+      dati = testoCsv(sessione_.stime());
+    }
+    if (auto errore = esportazione_.salva(percorso, dati)) return errore;
+    return std::nullopt;
+  }
+
+  // preventivo K [IMPORTO [FORNITORE...]]: FORNITORE runs to the end of the line.
+  std::string_view resto = riga.substr(11);
+  const auto spazio = resto.find(' ');
+  const auto k = indice(resto.substr(0, spazio));
+  if (!k || *k < 1 || *k > static_cast<std::int64_t>(pricing::kNumeroPreventivi))
+    return "K must be 1, 2 or 3";
+  if (spazio == std::string_view::npos) {
+    sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), "", "");
+    return std::nullopt;
+  }
+  resto.remove_prefix(spazio + 1);
+  const auto dopoImporto = resto.find(' ');
+  const std::string_view importo = resto.substr(0, dopoImporto);
+  if (importo.empty()) return "preventivo needs IMPORTO after K and a blank";
+  const std::string_view fornitore =
+      dopoImporto == std::string_view::npos ? std::string_view{} : resto.substr(dopoImporto + 1);
+  sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), std::string(importo),
+                              std::string(fornitore));
+  return std::nullopt;
+}
+
+std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci) {
   esci = false;
   FinestraModello& f = app_.finestra;
 
@@ -191,10 +261,17 @@ std::optional<std::string_view> Interprete::applica(std::string_view riga, bool&
   }
   if (riga == "cerca") return "cerca needs TEXT";
 
+  if (riga.starts_with("preventivo ") || riga.starts_with("esporta ") || riga == "svuota stime")
+    return aggiunta(riga);
+
   const auto p = parole(riga);
   const std::string_view comando = p[0];
   if ((comando == "calcola" || comando == "esci") && p.size() == 1) {
-    if (comando == "calcola") f.calcola.click();
+    if (comando == "calcola") {
+      const pricing::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
+      f.calcola.click();
+      sessione_.calcolato(app_.stato, in, f.prnquotaro.text(), adesso());
+    }
     esci = comando == "esci";
     return std::nullopt;
   }
@@ -205,13 +282,19 @@ std::optional<std::string_view> Interprete::applica(std::string_view riga, bool&
     if (!n) return "N must be written in decimal digits";
     if (!menu->enabled()) return "the menu is disabled";
     if (!menu->choose(*n)) return "the menu has no such item";
+    sessione_.dopoAzione(f.prnquotaro.text());
     return std::nullopt;
   }
-  if (comando == "vai" && p.size() == 2) return vai(p[1]);
+  if (comando == "vai" && p.size() == 2) {
+    if (const auto perche = vai(p[1])) return std::string(*perche);
+    sessione_.dopoAzione(f.prnquotaro.text());
+    return std::nullopt;
+  }
   if (comando == "premi" && p.size() == 2) {
     auto* bottone = f.opzione(p[1]);
     if (!bottone) return "not an option control";
     if (!bottone->click()) return "the control is disabled";
+    sessione_.dopoAzione(f.prnquotaro.text());
     return std::nullopt;
   }
   return "not a command";

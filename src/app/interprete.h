@@ -7,6 +7,9 @@
 //   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
 //   cerca TEXT           search every machine, as the window's search field
 //   vai N                choose result N of the last search, as its list does
+//   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
+//   esporta pdf|csv PATH save the price sheet or the estimates
+//   svuota stime         empty the list of estimates
 //   esci                 quit
 //
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
@@ -16,18 +19,34 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/finestra_modello.h"
+#include "app/sessione.h"
 #include "catalogue/foglie.h"
 
 namespace sp {
 
+// How the exports reach files and PDF: the real ones by default; a front end
+// without a PDF renderer refuses `esporta pdf`.
+struct Esportazione {
+  // Saves whole or not at all; the Italian message on failure.
+  std::function<std::optional<std::string>(const std::string& percorso, std::string_view dati)>
+      salva;
+  // The PDF of an HTML page.
+  std::function<std::string(std::string_view html)> pdf;
+};
+Esportazione esportazioneSuFile();
+
 class Interprete {
  public:
+  explicit Interprete(Esportazione esportazione = esportazioneSuFile())
+      : esportazione_(std::move(esportazione)) {}
+
   // The answer to launch: the snapshot with no alerts.
   std::string avvio();
 
@@ -37,12 +56,13 @@ class Interprete {
 
   // Carries out one line as esegui does without building its answer; the
   // reason when the line is refused (and nothing changed).
-  std::optional<std::string_view> applica(std::string_view riga, bool& esci);
+  std::optional<std::string> applica(std::string_view riga, bool& esci);
 
   // Runs applicationWillTerminate.
   void termina() { app_.delegate.applicationWillTerminate(); }
 
   const AppModello& app() const { return app_; }
+  const Sessione& sessione() const { return sessione_; }
 
  private:
   std::string risposta(std::size_t primoAlert) const;
@@ -50,10 +70,13 @@ class Interprete {
   std::string risultati() const;
   // Chooses result N of the last search; the reason when it cannot.
   std::optional<std::string_view> vai(std::string_view n);
+  std::optional<std::string> aggiunta(std::string_view riga);
 
   AppModello app_;
   bool cercato_ = false;
   std::vector<const catalogue::Foglia*> risultati_;  // of the last search
+  Sessione sessione_;
+  Esportazione esportazione_;
 };
 
 }  // namespace sp

@@ -5,6 +5,7 @@
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
+#include "app/traduzioni_qt.h"
 #include "state/stato_scelte.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   // The desktop pairs the window with its menu entry, and so with its icon,
   // by this id: the name of the installed .desktop file.
   QGuiApplication::setDesktopFileName(QStringLiteral(STIMAPREZZI_APP_ID));
+  sp::caricaTraduzioniQt();
 
   sp::StatoScelte stato;
   sp::FinestraQt finestra;

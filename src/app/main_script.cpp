@@ -4,10 +4,17 @@
 #include <string>
 
 #include "app/interprete.h"
+#ifdef STIMAPREZZI_PDF
+#include "app/pdf_qt.h"
+#endif
 
 int main() {
   std::ios::sync_with_stdio(false);
-  sp::Interprete interprete;
+  sp::Esportazione esportazione = sp::esportazioneSuFile();
+#ifdef STIMAPREZZI_PDF
+  esportazione.pdf = sp::pdfSchedaSenzaFinestra;
+#endif
+  sp::Interprete interprete(std::move(esportazione));
   std::cout << interprete.avvio() << '\n' << std::flush;
   std::string riga;
   while (std::getline(std::cin, riga)) {
@@ -17,5 +24,8 @@ int main() {
     if (esci) break;
   }
   interprete.termina();
+#ifdef STIMAPREZZI_PDF
+  sp::terminaQtSenzaFinestra();
+#endif
   return 0;
 }

@@ -91,9 +91,15 @@ class DesktopQtTest : public QObject {
     FinestraQt& f = a.f;
     const ui::Outlets o = f.outlets();
 
+    // Below the result line: the quotes, supplier then amount ("Svuota" is
+    // off while there is no estimate to list).
+    QList<QWidget*> pannello;
+    for (const PannelloStime::Riga& r : f.pannello->preventivi)
+      pannello << r.fornitore << r.importo;
+
     // After launch only what is enabled and shown takes part.
-    QCOMPARE(giro(5),
-             (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro, f.cercamacchina, f.popscelta}));
+    QCOMPARE(giro(11), (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro} + pannello +
+                        QList<QWidget*>{f.cercamacchina, f.popscelta}));
 
     // With everything on, Tab enters each radio group once; the arrow keys
     // move within it. The check box is a stop of its own.
@@ -105,14 +111,16 @@ class DesktopQtTest : public QObject {
       box->show();
     o.lblseconda->setHidden(false);
     o.txtseconda->setHidden(false);
-    const QList<QWidget*> avanti{
-        f.popprimascelta, f.popsecondascelta, f.RadioStandard, f.radiocabina,    f.CBReversibile,
-        f.radiogomma,     f.radiofissa,       f.radiomais,     f.radiosemoventi, f.txtprima,
-        f.txtseconda,     f.calcola,          f.prnquotaro,    f.cercamacchina,  f.popscelta};
-    QCOMPARE(giro(15), avanti);
+    const QList<QWidget*> avanti =
+        QList<QWidget*>{f.popprimascelta, f.popsecondascelta, f.RadioStandard, f.radiocabina,
+                        f.CBReversibile,  f.radiogomma,       f.radiofissa,    f.radiomais,
+                        f.radiosemoventi, f.txtprima,         f.txtseconda,    f.calcola,
+                        f.prnquotaro} +
+        pannello + QList<QWidget*>{f.cercamacchina, f.popscelta};
+    QCOMPARE(giro(21), avanti);
     QList<QWidget*> indietro(avanti.rbegin() + 1, avanti.rend());
     indietro << f.popscelta;
-    QCOMPARE(giro(15, Qt::Key_Backtab), indietro);
+    QCOMPARE(giro(21, Qt::Key_Backtab), indietro);
 
     // A group stays a stop when the button Tab would enter it at is disabled
     // and others of the group are enabled, as a new sub-type may do.
@@ -194,8 +202,8 @@ class DesktopQtTest : public QObject {
     }
 
     // Each option is labelled by the title of its group.
-    for (QAbstractButton* b : f.finestra()->findChildren<QAbstractButton*>()) {
-      if (b == f.calcola || b->parentWidget() == f.cercamacchina) continue;  // its clear button
+    for (ui::Button* opzione : f.outlets().opzioni()) {
+      QAbstractButton* b = static_cast<ui::qt::QtButton*>(opzione)->button;
       const auto gruppi = QAccessible::queryAccessibleInterface(b)->relations(QAccessible::Label);
       QCOMPARE(gruppi.size(), 1);
       QCOMPARE(gruppi.at(0).first->text(QAccessible::Name),

@@ -1,0 +1,137 @@
+#include "app/menu_qt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLibrary>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "app/pdf_qt.h"
+#include "app/scheda.h"
+#include "ui/file_sicuro.h"
+
+namespace sp {
+namespace {
+
+std::string html(const Stima& s) {
+  return schedaHtml(s, STIMAPREZZI_VERSIONE);
+}
+
+constexpr std::string_view kModuloStampa = "stimaprezzi-stampa";
+using Stampa = void (*)(QWidget*, QTextDocument*);
+
+// Qt Print Support is loaded with the printing module, the first time the
+// user prints: beside the program in the build tree, else where it is
+// installed, else on the library path (as the tests set it).
+Stampa moduloDiStampa() {
+  const QString nome = QLatin1String(kModuloStampa);
+  const QString cartella = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  for (const QString& percorso :
+       {cartella + nome, cartella + QStringLiteral(STIMAPREZZI_MODULI "/") + nome, nome}) {
+    QLibrary modulo(percorso);
+    if (auto f = reinterpret_cast<Stampa>(modulo.resolve("stimaprezzi_stampa"))) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString testoInformazioni() {
+  return QStringLiteral(
+      "<p><b>stimaprezzi " STIMAPREZZI_VERSIONE
+      "</b></p>"
+      "<p>Calcola il prezzo di riferimento di una macchina agricola e lo confronta con i "
+      "preventivi dei rivenditori.</p>"
+      "<p>Licenza: GNU General Public License, versione 3 o successiva "
+      "(GPL-3.0-or-later). Questo programma \u00e8 software libero e viene fornito senza "
+      "alcuna garanzia.</p>");
+}
+
+MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString()> prezzo,
+               std::function<void()> cerca)
+    : finestra_(finestra), sessione_(sessione), prezzo_(std::move(prezzo)) {
+  QMenuBar* barra = finestra.menuBar();
+  QMenu* file = barra->addMenu(QStringLiteral("&File"));
+  stampa = file->addAction(QStringLiteral("&Stampa\u2026"));
+  stampa->setShortcut(QKeySequence::Print);
+  pdf = file->addAction(QStringLiteral("Esporta &PDF\u2026"));
+  csv = file->addAction(QStringLiteral("Esporta stime &CSV\u2026"));
+  file->addSeparator();
+  esci = file->addAction(QStringLiteral("&Esci"));
+  esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QMenu* modifica = barra->addMenu(QStringLiteral("&Modifica"));
+  copiaPrezzo = modifica->addAction(QStringLiteral("&Copia prezzo"));
+  copiaPrezzo->setShortcut(QKeySequence::Copy);
+  cercaMacchina = modifica->addAction(QStringLiteral("Cerca &macchina"));
+  cercaMacchina->setShortcut(QKeySequence::Find);
+  QObject::connect(cercaMacchina, &QAction::triggered, std::move(cerca));
+  QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
+  informazioni = aiuto->addAction(QStringLiteral("&Informazioni su stimaprezzi"));
+
+  QObject::connect(stampa, &QAction::triggered, [this] {
+    const auto scheda = sessione_.scheda();
+    if (!scheda) return;
+    const auto stampaScheda = moduloDiStampa();
+    if (!stampaScheda) {
+      mostraSeFallito("La stampa non \u00e8 disponibile: manca il modulo " +
+                      std::string(kModuloStampa) + ".");
+      return;
+    }
+    stampaScheda(&finestra_, documentoScheda(html(*scheda)).get());
+  });
+  QObject::connect(pdf, &QAction::triggered, [this] {
+    salvaCon(QStringLiteral("Esporta PDF"), QStringLiteral("Documenti PDF (*.pdf)"),
+             QStringLiteral("scheda.pdf"), &MenuQt::esportaPdf);
+  });
+  QObject::connect(csv, &QAction::triggered, [this] {
+    salvaCon(QStringLiteral("Esporta stime CSV"), QStringLiteral("File CSV (*.csv)"),
+             QStringLiteral("stime.csv"), &MenuQt::esportaCsv);
+  });
+  QObject::connect(esci, &QAction::triggered, &finestra_, &QWidget::close);
+  QObject::connect(copiaPrezzo, &QAction::triggered,
+                   [this] { QGuiApplication::clipboard()->setText(prezzo_()); });
+  QObject::connect(informazioni, &QAction::triggered, [this] {
+    QMessageBox::about(&finestra_, QStringLiteral("Informazioni su stimaprezzi"),
+                       testoInformazioni());
+  });
+  aggiorna();
+}
+
+void MenuQt::aggiorna() {
+  const bool prezzo = sessione_.scheda().has_value();
+  stampa->setEnabled(prezzo);
+  pdf->setEnabled(prezzo);
+}
+
+void MenuQt::salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
+                      std::optional<std::string> (MenuQt::*esporta)(const std::string&)) {
+  const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString percorso =
+      QFileDialog::getSaveFileName(&finestra_, titolo, cartella + QLatin1Char('/') + nome, filtro);
+  if (!percorso.isEmpty()) (this->*esporta)(percorso.toStdString());
+}
+
+std::optional<std::string> MenuQt::mostraSeFallito(std::optional<std::string> errore) {
+  if (!errore) return errore;
+  auto* messaggio = new QMessageBox(QMessageBox::Critical, QStringLiteral("stimaprezzi"),
+                                    QStringLiteral("Il file non \u00e8 stato salvato."),
+                                    QMessageBox::Ok, &finestra_);
+  messaggio->setInformativeText(QString::fromStdString(*errore));
+  messaggio->setAttribute(Qt::WA_DeleteOnClose);
+  messaggio->open();
+  return errore;
+}
+
+std::optional<std::string> MenuQt::esportaPdf(const std::string& percorso) {
+  const auto scheda = sessione_.scheda();
+  if (!scheda) return std::nullopt;
+  return mostraSeFallito(ui::scriviFileSicuro(percorso, pdfScheda(html(*scheda))));
+}
+
+std::optional<std::string> MenuQt::esportaCsv(const std::string& percorso) {
+  return mostraSeFallito(ui::scriviFileSicuro(percorso, testoCsv(sessione_.stime())));
+}
+
+}  // namespace sp

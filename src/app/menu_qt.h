@@ -1,0 +1,53 @@
+// The window's menu bar and what its items do: print and save the price
+// sheet, save the estimates as CSV, copy the price, quit, and the About box.
+// A failed save is told in a critical message over the window, and nothing
+// is lost.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/sessione.h"
+
+namespace sp {
+
+class MenuQt {
+ public:
+  // `prezzo` gives the amount the result line shows; `cerca` takes the user
+  // to the search field.
+  MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString()> prezzo,
+         std::function<void()> cerca);
+
+  // The sheet's items are enabled while there is a price.
+  void aggiorna();
+
+  // Each save returns the Italian message of a failure, after showing it.
+  std::optional<std::string> esportaPdf(const std::string& percorso);
+  std::optional<std::string> esportaCsv(const std::string& percorso);
+
+  QAction* stampa;
+  QAction* pdf;
+  QAction* csv;
+  QAction* esci;
+  QAction* copiaPrezzo;
+  QAction* cercaMacchina;
+  QAction* informazioni;
+
+ private:
+  void salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
+                std::optional<std::string> (MenuQt::*esporta)(const std::string&));
+  std::optional<std::string> mostraSeFallito(std::optional<std::string> errore);
+
+  QMainWindow& finestra_;
+  Sessione& sessione_;
+  std::function<QString()> prezzo_;
+};
+
+// The text of the About box.
+QString testoInformazioni();
+
+}  // namespace sp

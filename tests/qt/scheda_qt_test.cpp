@@ -1,0 +1,210 @@
+// The real window's quotes, list of estimates and menu bar, offscreen.
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_delegate.h"
+#include "app/finestra_qt.h"
+#include "app/ricerca_qt.h"
+#include "app/traduzioni_qt.h"
+#include "state/stato_scelte.h"
+
+namespace sp {
+namespace {
+
+struct Avviata {
+  StatoScelte stato;
+  FinestraQt f;
+  AppDelegate delegate{stato};
+
+  Avviata() {
+    delegate.connetti(f.outlets(), f.alerts());
+    f.collega(delegate);
+    delegate.applicationDidFinishLaunching();
+    f.finestra()->show();
+  }
+  // "Raccoglitrici semoventi da terra" at `cv` CV, as a user chooses it.
+  void olive(const char* cv) {
+    f.popscelta->setCurrentIndex(4);
+    emit f.popscelta->activated(4);
+    f.popprimascelta->setCurrentIndex(3);
+    emit f.popprimascelta->activated(3);
+    f.txtprima->setText(QString::fromLatin1(cv));
+    QTest::mouseClick(f.calcola, Qt::LeftButton);
+  }
+};
+
+QStringList voci(QMenu* menu) {
+  QStringList testi;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) testi << a->text() + QLatin1Char('|') + a->shortcut().toString();
+  return testi;
+}
+
+}  // namespace
+
+class SchedaQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theMenuBarHoldsFileEditAndHelp() {
+    Avviata a;
+    auto* barra = static_cast<QMainWindow*>(a.f.finestra())->menuBar();
+    QList<QMenu*> menu;
+    for (QAction* voce : barra->actions())
+      menu << voce->menu();
+    QCOMPARE(menu.size(), 3);
+    QCOMPARE(barra->actions()[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(barra->actions()[1]->text(), QStringLiteral("&Modifica"));
+    QCOMPARE(barra->actions()[2]->text(), QStringLiteral("&Aiuto"));
+    QCOMPARE(
+        voci(menu[0]),
+        (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
+                     QStringLiteral("Esporta stime &CSV\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
+    QCOMPARE(voci(menu[1]), (QStringList{QStringLiteral("&Copia prezzo|Ctrl+C"),
+                                         QStringLiteral("Cerca &macchina|Ctrl+F")}));
+    QCOMPARE(voci(menu[2]), QStringList{QStringLiteral("&Informazioni su stimaprezzi|")});
+    QVERIFY(testoInformazioni().contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(testoInformazioni().contains(QStringLiteral(STIMAPREZZI_VERSIONE)));
+    // The sheet needs a price.
+    QVERIFY(!a.f.barra->stampa->isEnabled());
+    a.olive("30");
+    QVERIFY(a.f.barra->stampa->isEnabled());
+    QVERIFY(a.f.barra->pdf->isEnabled());
+    a.f.barra->copiaPrezzo->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("17.995,68"));
+    // The search item takes the user to the search field.
+    a.f.barra->cercaMacchina->trigger();
+    QCOMPARE(a.f.finestra()->focusWidget(), static_cast<QWidget*>(a.f.cercamacchina));
+  }
+
+  void quotesAreComparedAsTheyAreTypedAndClearedByAReset() {
+    Avviata a;
+    a.olive("30");
+    PannelloStime& p = *a.f.pannello;
+    QTest::keyClicks(p.preventivi[0].importo, QStringLiteral("10.000"));
+    QCOMPARE(p.preventivi[0].esito->text(),
+             QStringLiteral("inferiore al prezzo di riferimento di \u20ac 7.995,68 (\u221244,4 %)"
+                            " \u2013 il pi\u00f9 basso"));
+    // A field's own Ctrl+C copies its selection, not the menu's price.
+    QVERIFY(QTest::qWaitForWindowActive(a.f.finestra()));
+    p.preventivi[0].importo->setFocus();
+    p.preventivi[0].importo->selectAll();
+    QTest::keyClick(p.preventivi[0].importo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10.000"));
+    QTest::keyClicks(p.preventivi[1].importo, QStringLiteral("10.00"));
+    QCOMPARE(p.preventivi[1].esito->text(),
+             QStringLiteral("Importo non valido: scrivi per esempio 48.500 o 48.500,50"));
+    emit a.f.popprimascelta->activated(3);  // a menu choice resets the line
+    QCOMPARE(p.preventivi[0].esito->text(), QString());
+    QVERIFY(!a.f.barra->pdf->isEnabled());
+  }
+
+  void selectedRowsCopyAsTabSeparatedText() {
+    Avviata a;
+    a.olive("30");
+    a.olive("40");
+    PannelloStime& p = *a.f.pannello;
+    QCOMPARE(p.elenco->topLevelItemCount(), 2);
+    // The newest first, with the price the result line showed.
+    QVERIFY(a.f.prnquotaro->text().endsWith(p.elenco->topLevelItem(0)->text(5)));
+    p.elenco->topLevelItem(1)->setSelected(true);
+    p.elenco->setFocus();
+    QTest::keyClick(p.elenco, Qt::Key_C, Qt::ControlModifier);
+    const QStringList righe = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(righe.size(), 3);  // the header, the row, the last line end
+    QVERIFY(righe[0].startsWith(QStringLiteral("Data\tOra\tMacchina")));
+    QVERIFY2(righe[1].contains(QStringLiteral("\tPotenza CV\t30\t\t\t22494,6\t17995,68\t")),
+             qPrintable(righe[1]));
+    QTest::mouseClick(p.svuota, Qt::LeftButton);
+    QCOMPARE(p.elenco->topLevelItemCount(), 0);
+  }
+
+  // A failed save tells the user where and why; the list and the old file
+  // stay as they were. Root, whom permissions do not stop, gets a small file
+  // system remounted read-only, or filled up.
+  void aFailedExportShowsWhyAndLosesNothing_data() {
+    QTest::addColumn<bool>("pieno");
+    QTest::newRow("read_only_folder") << false;
+    QTest::newRow("full_disk") << true;
+  }
+  void aFailedExportShowsWhyAndLosesNothing() {
+    QFETCH(bool, pieno);
+    Avviata a;
+    a.olive("30");
+    namespace fs = std::filesystem;
+    const fs::path cartella =
+        fs::temp_directory_path() / ("scheda_qt_" + std::to_string(::getpid()));
+    fs::create_directories(cartella);
+    const fs::path file = cartella / "stime.csv";
+    const std::string monta =
+        "mount -t tmpfs -o size=16k tmpfs '" + cartella.string() + "' 2>/dev/null";
+    const bool montata = ::geteuid() == 0 && std::system(monta.c_str()) == 0;
+    if ((::geteuid() == 0 || pieno) && !montata) {
+      fs::remove_all(cartella);
+      QSKIP("no small file system can be mounted here");
+    }
+    std::ofstream(file) << "vecchio";
+    if (pieno)
+      std::ofstream(cartella / "riempitivo") << std::string(1 << 20, 'x');
+    else if (montata)
+      QCOMPARE(std::system(("mount -o remount,ro '" + cartella.string() + "'").c_str()), 0);
+    else
+      fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const auto errore = a.f.barra->esportaCsv(file.string());
+    QVERIFY(errore);
+    auto* messaggio = a.f.finestra()->findChild<QMessageBox*>();
+    QVERIFY(messaggio);
+    QCOMPARE(messaggio->icon(), QMessageBox::Critical);
+    QVERIFY(messaggio->informativeText().contains(QString::fromStdString(file.string())));
+    QCOMPARE(a.f.pannello->elenco->topLevelItemCount(), 1);
+    std::string testo;
+    std::getline(std::ifstream(file), testo);
+    QCOMPARE(testo, std::string("vecchio"));
+    if (montata) QCOMPARE(std::system(("umount '" + cartella.string() + "'").c_str()), 0);
+    fs::permissions(cartella, fs::perms::owner_all);
+    // The same sheet saves once the place is right.
+    QVERIFY(!a.f.barra->esportaPdf((cartella / "scheda.pdf").string()));
+    std::string inizio(5, ' ');
+    std::ifstream(cartella / "scheda.pdf").read(inizio.data(), 5);
+    QCOMPARE(inizio, std::string("%PDF-"));
+    fs::remove_all(cartella);
+  }
+
+  // "Stampa…" loads the printing module and opens the platform's dialog.
+  void printingOpensThePrintDialog() {
+    Avviata a;
+    a.olive("30");
+    QString visto;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        visto = QString::fromLatin1(dialogo->metaObject()->className());
+        dialogo->reject();
+      }
+    });
+    timer.start(20);
+    a.f.barra->stampa->trigger();
+    QVERIFY2(visto.contains(QStringLiteral("PrintDialog")), qPrintable(visto));
+  }
+
+  void qtSpeaksItalianInAnItalianSession() {
+    QVERIFY(caricaTraduzioniQt(QLocale(QLocale::Italian, QLocale::Italy)));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copia"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+  }
+};
+
+}  // namespace sp
+
+QTEST_MAIN(sp::SchedaQtTest)
+#include "scheda_qt_test.moc"
