@@ -9,6 +9,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "pricing/prezzo.h"
@@ -28,13 +29,21 @@ QString senzaDuePunti(QString didascalia) {
   return didascalia.trimmed();
 }
 
-// Enough decimals to tell the ticks of a span apart.
-QString formatoTacche(double da, double a, int tacche) {
-  const double passo = (a - da) / std::max(1, tacche - 1);
-  int decimali = 0;
-  while (decimali < 3 && passo > 0 && passo < std::pow(10.0, 1 - decimali))
-    ++decimali;
-  return QStringLiteral("%.%1f").arg(decimali);
+// Ticks at round values (1, 2 or 5 times a power of ten apart, about five
+// of them), the axis still ending at the set's own bounds; the labels with
+// the decimals the step needs.
+void tacche(QValueAxis* asse, double da, double a) {
+  const double grezzo = (a - da) / 5;
+  const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
+  double passo = potenza;
+  for (const double m : {2.0, 5.0, 10.0})
+    if (passo < grezzo) passo = potenza * m;
+  asse->setRange(da, a);
+  asse->setTickType(QValueAxis::TicksDynamic);
+  asse->setTickAnchor(std::ceil(da / passo) * passo);
+  asse->setTickInterval(passo);
+  const int decimali = std::clamp(static_cast<int>(-std::floor(std::log10(passo))), 0, 3);
+  asse->setLabelFormat(QStringLiteral("%.%1f").arg(decimali));
 }
 
 }  // namespace
@@ -54,9 +63,9 @@ GraficoPrezzi::GraficoPrezzi()
   grande.setPointSizeF(grande.pointSizeF() * 1.5);
   fisso_->setFont(grande);
   fisso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // One line each, there or not, so that the window does not move with them.
-  for (QLabel* l : {didascalia_, segnato_})
-    l->setMinimumHeight(l->fontMetrics().lineSpacing());
+  // Their lines there or not, so that the window does not move with them.
+  didascalia_->setMinimumHeight(2 * didascalia_->fontMetrics().lineSpacing());
+  segnato_->setMinimumHeight(segnato_->fontMetrics().lineSpacing());
 
   auto* area = new QWidget;
   area->setLayout(pagine_);
@@ -142,11 +151,8 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
         xMax += 1;
       }
       const double margine = yMax > yMin ? (yMax - yMin) * 0.05 : std::max(1.0, yMax * 0.05);
-      asseX_->setRange(xMin, xMax);
-      asseY_->setRange(std::max(0.0, yMin - margine), yMax + margine);
-      asseY_->applyNiceNumbers();  // round ticks; the x axis keeps the bounds as ends
-      asseX_->setLabelFormat(formatoTacche(xMin, xMax, asseX_->tickCount()));
-      asseY_->setLabelFormat(formatoTacche(asseY_->min(), asseY_->max(), asseY_->tickCount()));
+      tacche(asseX_, xMin, xMax);
+      tacche(asseY_, std::max(0.0, yMin - margine), yMax + margine);
       asseX_->setTitleText(senzaDuePunti(valore));
       pagine_->setCurrentWidget(vista_);
       break;

@@ -195,7 +195,7 @@ class DesktopQtTest : public QObject {
 
     // Each option is labelled by the title of its group.
     for (QAbstractButton* b : f.finestra()->findChildren<QAbstractButton*>()) {
-      if (b == f.calcola || b->parentWidget() == f.cercamacchina) continue;  // its clear button
+      if (b == f.calcola) continue;
       const auto gruppi = QAccessible::queryAccessibleInterface(b)->relations(QAccessible::Label);
       QCOMPARE(gruppi.size(), 1);
       QCOMPARE(gruppi.at(0).first->text(QAccessible::Name),
