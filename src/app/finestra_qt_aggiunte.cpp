@@ -73,17 +73,9 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
 
   for (QLabel* riga : {suggerimentoprima, suggerimentoseconda}) {
     riga->setHidden(true);
-    // Told apart from the captions by its colour: another face of the font
-    // would cost the start-up its loading.
-    // Between the text's colour and the placeholder's: quieter than a caption,
-    // still easy to read.
-    QPalette colori = riga->palette();
-    const QColor testo = colori.color(QPalette::WindowText);
-    const QColor tenue = colori.color(QPalette::PlaceholderText);
-    colori.setColor(QPalette::WindowText, QColor((2 * testo.red() + tenue.red()) / 3,
-                                                 (2 * testo.green() + tenue.green()) / 3,
-                                                 (2 * testo.blue() + tenue.blue()) / 3));
-    riga->setPalette(colori);
+    QFont f = riga->font();
+    f.setItalic(true);
+    riga->setFont(f);
   }
   grafico = new GraficoPrezzi;
 
