@@ -6,7 +6,6 @@ set -euo pipefail
 pacchetti=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools
-  qt6-charts-dev libqt6opengl6-dev  # the chart of the price (its CMake files need OpenGL's)
   libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format

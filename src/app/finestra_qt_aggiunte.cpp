@@ -80,6 +80,7 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
 
   auto* corpo = new QHBoxLayout;
   corpo->addLayout(controlli, 0);
+  corpo->setAlignment(controlli, Qt::AlignTop);  // a taller window gives room to the chart
   corpo->addWidget(grafico, 1);
   auto* layout = new QVBoxLayout(contenuto);
   layout->addLayout(ricerca);

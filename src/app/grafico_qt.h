@@ -1,26 +1,25 @@
 // The chart of the reference price over the first value's accepted set, as
 // the real window shows it: one line per interval (a gap stays a gap), the
 // typed value marked with its amount, "Prezzo fisso" and the amount when
-// every value gives the same, and nothing while no machine is chosen. The
-// chart itself is built the first time there is one to draw, so that the
-// window starts as fast without it.
+// every value gives the same, and nothing while no machine is chosen.
+//
+// It is drawn with QPainter: the chart library cost the window a third more
+// time to its first frame and memory than the start-up allows.
 #pragma once
 
 #include <QList>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 
 #include "app/suggerimenti.h"
 
-class QChart;
-class QChartView;
 class QLabel;
-class QScatterSeries;
-class QXYSeries;
 class QStackedLayout;
-class QValueAxis;
 
 namespace sp {
+
+class TelaGrafico;
 
 class GraficoPrezzi final : public QWidget {
  public:
@@ -38,19 +37,28 @@ class GraficoPrezzi final : public QWidget {
   QString testoFisso() const;
 
  private:
-  void costruisciGrafico();
-
   QStackedLayout* pagine_;
   QLabel* vuoto_;
   QLabel* fisso_;
-  QChart* chart_ = nullptr;
-  QChartView* vista_ = nullptr;
-  QValueAxis* asseX_ = nullptr;
-  QValueAxis* asseY_ = nullptr;
-  QScatterSeries* punto_ = nullptr;
-  std::vector<QXYSeries*> linee_;
+  TelaGrafico* tela_;
   QLabel* didascalia_;
   QLabel* segnato_;
+};
+
+// The axes, their ticks in it_IT, and the lines.
+class TelaGrafico final : public QWidget {
+ public:
+  TelaGrafico();
+  void disegna(QList<QList<QPointF>> linee, std::optional<QPointF> segnato, QString titoloX);
+  const QList<QList<QPointF>>& linee() const { return linee_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QList<QList<QPointF>> linee_;
+  std::optional<QPointF> segnato_;
+  QString titoloX_;
 };
 
 }  // namespace sp
