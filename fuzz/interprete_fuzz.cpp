@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
       if (!nlohmann::json::accept(risposta))
         guasto(riga, "the answer is not valid JSON: " + risposta);
       rifiutata = risposta.starts_with("{\"ok\":false,\"error\":\"");
-      if (!rifiutata && !risposta.starts_with("{\"ok\":true,\"alerts\":"))
+      // A search answers with its results, every other command with the window.
+      const std::string_view attesa =
+          riga.starts_with("cerca ") ? "{\"ok\":true,\"risultati\":" : "{\"ok\":true,\"alerts\":";
+      if (!rifiutata && !risposta.starts_with(attesa))
         guasto(riga, "neither a refusal nor an answer: " + risposta);
     } else {
       const auto perche = interprete.applica(riga, esci);
