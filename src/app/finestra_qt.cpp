@@ -314,7 +314,6 @@ void FinestraQt::collega(AppDelegate& d) {
     return [this, &d, &a, riga, handler, calcolo] {
       const pricing::Ingressi in{a.txtprima.doubleValue(), a.txtseconda.doubleValue()};
       handler();
-      aggiorna();
       annuncia(riga, calcolo);
       const std::string testo = riga->text().toStdString();
       if (calcolo)
@@ -323,11 +322,17 @@ void FinestraQt::collega(AppDelegate& d) {
         sessione.dopoAzione(testo);
       pannello->aggiorna();
       barra->aggiorna();
+      // Last, once the panel has its new rows: the lines, the chart, the size.
+      aggiorna();
     };
   };
   stato_ = &d.stato();
   for (QLineEdit* campo : {txtprima, txtseconda})
     QObject::connect(campo, &QLineEdit::textEdited, [this] { aggiorna(); });
+  // A quote's comparison may need more room beside it.
+  for (const PannelloStime::Riga& r : pannello->preventivi)
+    for (QLineEdit* campo : {r.fornitore, r.importo})
+      QObject::connect(campo, &QLineEdit::textChanged, [this] { seguiAltezza(); });
 
   // activated fires also when the user chooses the item already shown.
   QObject::connect(popscelta, &QComboBox::activated,

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/finestra_qt.h"
 #include "app/grafico_qt.h"
@@ -155,7 +156,9 @@ void FinestraQt::aggiorna() {
 }
 
 // The window's height follows its content, shrinking back when the second
-// field goes, until the user gives it another height.
+// field goes, until the user gives it another height; it widens, as far as
+// the screen allows, when the content needs more room (a long comparison
+// beside a quote), so that nothing is cut or scrolled sideways.
 void FinestraQt::seguiAltezza() {
   QWidget* w = finestra_.get();
   if (altezzaSeguita_ < 0 || w->isMaximized() || w->isFullScreen() ||
@@ -166,9 +169,11 @@ void FinestraQt::seguiAltezza() {
   area->widget()->layout()->activate();
   area->updateGeometry();
   w->layout()->invalidate();
-  const int alta = w->sizeHint().height();
-  if (alta != w->height()) w->resize(w->width(), alta);
-  altezzaSeguita_ = alta;
+  QSize misura = w->sizeHint();
+  if (const QScreen* schermo = w->screen()) misura = misura.boundedTo(schermo->availableSize());
+  const int larga = std::max(w->width(), misura.width());
+  if (misura.height() != w->height() || larga != w->width()) w->resize(larga, misura.height());
+  altezzaSeguita_ = misura.height();
 }
 
 }  // namespace sp

@@ -45,6 +45,7 @@ class Righe {
     riga_ += '"';
   }
   void numero(std::optional<double> v) { campo(v ? pricing::numeroFoglio(*v) : ""); }
+  void importo(std::optional<double> v) { campo(v ? pricing::importoFoglio(*v) : ""); }
   void fine(std::string& testo, std::string_view finRiga) {
     testo += riga_;
     testo += finRiga;
@@ -88,13 +89,13 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
       r.campo(v < s.valori.size() ? s.valori[v].didascalia : "");
       r.numero(v < s.valori.size() ? std::optional(s.valori[v].valore) : std::nullopt);
     }
-    r.numero(s.listino);
-    r.numero(s.riferimento);
+    r.importo(s.listino);
+    r.importo(s.riferimento);
     for (std::size_t k = 0; k < kNumeroPreventivi; ++k) {
       const pricing::Confronto& c = s.confronti[k];
       r.campo(s.preventivi[k].fornitore);
-      r.numero(c.importo);
-      r.numero(c.differenza);
+      r.importo(c.importo);
+      r.importo(c.differenza);
       // The per cent as the window shows it, to one decimal.
       r.numero(c.percento ? std::optional(pricing::alDecimo(*c.percento)) : std::nullopt);
       r.campo(c.minimo ? "sì" : "");

@@ -1,10 +1,13 @@
 #include "pricing/preventivi.h"
 
+#include "ui/number_formatter.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "pricing/prezzo.h"
+#include "ui/number_formatter.h"
 
 namespace sp::pricing {
 namespace {
@@ -149,6 +152,14 @@ std::string numeroFoglio(double valore) {
   std::string t(testo, fine.ptr);
   std::replace(t.begin(), t.end(), '.', ',');
   return t;
+}
+
+std::string importoFoglio(double importo) {
+  ui::NumberFormatter formato;
+  formato.setNumberStyle(ui::kNumberStyleDecimal);
+  formato.setLocale("it_IT");
+  formato.setUsesGroupingSeparator(false);
+  return formato.stringForObjectValue(importo);
 }
 
 }  // namespace sp::pricing

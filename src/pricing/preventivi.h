@@ -61,4 +61,9 @@ std::string percentuale(double percento);
 // every digit the double needs ("67961,552", "-12,5").
 std::string numeroFoglio(double valore);
 
+// An amount in euro as an Italian spreadsheet reads it, rounded as the result
+// line rounds it: decimal comma, no grouping, at most three decimals
+// ("148514,8", not the double's every digit).
+std::string importoFoglio(double importo);
+
 }  // namespace sp::pricing

@@ -115,6 +115,12 @@ TEST(Preventivi, PerCentsAndSpreadsheetNumbers) {
   EXPECT_EQ(numeroFoglio(67961.552), "67961,552");
   EXPECT_EQ(numeroFoglio(-12.5), "-12,5");
   EXPECT_EQ(numeroFoglio(1e20), "100000000000000000000");
+  // An amount is rounded as the result line rounds it, without grouping: the
+  // reference price of a 250 CV powershift tractor is 185643.5 × 0.8, which
+  // the double holds as 148514.80000000002.
+  EXPECT_EQ(importoFoglio(185643.5 * 0.8), "148514,8");
+  EXPECT_EQ(importoFoglio(67961.5525), "67961,552");
+  EXPECT_EQ(importoFoglio(-41485.2), "-41485,2");
 }
 
 }  // namespace
