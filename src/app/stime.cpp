@@ -67,13 +67,13 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
   for (const char* titolo : {"Data", "Ora", "Macchina", "Opzioni"})
     r.campo(titolo);
   for (std::size_t v = 1; v <= kValori; ++v) {
-    r.campo("Caratteristica " + std::to_string(v));
-    r.campo("Valore " + std::to_string(v));
+    r.campo(std::string("Caratteristica ").append(std::to_string(v)));
+    r.campo(std::string("Valore ").append(std::to_string(v)));
   }
   r.campo("Prezzo di listino");
   r.campo("Prezzo di riferimento");
   for (std::size_t k = 1; k <= kNumeroPreventivi; ++k) {
-    const std::string n = " " + std::to_string(k);
+    const std::string n = std::string(" ").append(std::to_string(k));
     for (const std::string& titolo : {"Fornitore" + n, "Preventivo" + n, "Differenza" + n,
                                       "Differenza %" + n, "Il più basso" + n})
       r.campo(titolo);
