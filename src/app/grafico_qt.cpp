@@ -152,8 +152,11 @@ void TelaGrafico::paintEvent(QPaintEvent*) {
 
 GraficoPrezzi::GraficoPrezzi()
     : pagine_(new QStackedLayout),
-      vuoto_(new QLabel(QStringLiteral("Scegli una macchina: qui si vedr\u00e0 il prezzo di "
-                                       "riferimento al variare del valore."))),
+      // Also while the options chosen give no price: the line under the field
+      // says which choice is missing.
+      vuoto_(new QLabel(QStringLiteral("Qui si vedr\u00e0 il prezzo di riferimento al variare "
+                                       "del valore, quando la macchina e le opzioni scelte "
+                                       "hanno un prezzo."))),
       fisso_(new QLabel),
       tela_(new TelaGrafico),
       didascalia_(new QLabel),
