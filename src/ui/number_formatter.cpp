@@ -31,7 +31,7 @@ const NumberFormatter::Format& formatoDi(std::string_view locale, bool raggruppa
   std::unique_ptr<icu::NumberFormat> icuFormat(
       icu::NumberFormat::createInstance(icu::Locale::createFromName(chiave.first.c_str()), stato));
   if (U_FAILURE(stato) || !icuFormat) fallisci("ICU cannot build the number format");
-  icuFormat->setGroupingUsed(raggruppa);
+  if (!raggruppa) icuFormat->setGroupingUsed(false);  // the default is left untouched
   return formati.emplace(chiave, NumberFormatter::Format{std::move(icuFormat)}).first->second;
 }
 

@@ -43,4 +43,17 @@ bool ModelTextField::type(std::string_view text) {
   return true;
 }
 
+// The text's storage is reused: a result line is rewritten at every action.
+void ModelLabel::scrivi(std::string_view text) {
+  if (text == testo_) return;
+  testo_.assign(text);
+  ++versione_;
+}
+
+void ModelTextField::scrivi(std::string_view text) {
+  if (text == testo_) return;
+  testo_.assign(text);
+  ++versione_;
+}
+
 }  // namespace sp::ui::model

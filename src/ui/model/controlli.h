@@ -91,11 +91,9 @@ class ModelLabel final : public Label {
   std::uint64_t versione() const { return versione_; }
 
  private:
-  void scrivi(std::string_view text) {
-    if (text == testo_) return;
-    testo_ = std::string(text);
-    ++versione_;
-  }
+  // Out of line: inlined where the text is a literal, GCC's optimiser warns
+  // of an overlap that cannot happen.
+  void scrivi(std::string_view text);
 
   std::string testo_;
   bool nascosto_ = false;
@@ -119,11 +117,9 @@ class ModelTextField final : public TextField {
   bool type(std::string_view text);
 
  private:
-  void scrivi(std::string_view text) {
-    if (text == testo_) return;
-    testo_ = std::string(text);
-    ++versione_;
-  }
+  // Out of line: inlined where the text is a literal, GCC's optimiser warns
+  // of an overlap that cannot happen.
+  void scrivi(std::string_view text);
 
   std::string testo_;
   bool nascosto_ = false;
