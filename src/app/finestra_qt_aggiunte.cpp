@@ -71,12 +71,10 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   ricerca->addWidget(etichetta);
   ricerca->addWidget(cercamacchina, 1);
 
-  for (QLabel* riga : {suggerimentoprima, suggerimentoseconda}) {
+  // In the window's own face: another one (italics) is a font file more to
+  // read at start-up.
+  for (QLabel* riga : {suggerimentoprima, suggerimentoseconda})
     riga->setHidden(true);
-    QFont f = riga->font();
-    f.setItalic(true);
-    riga->setFont(f);
-  }
   grafico = new GraficoPrezzi;
 
   auto* corpo = new QHBoxLayout;
