@@ -18,6 +18,7 @@
 #include "app/finestra_qt.h"
 #include "app/grafico_qt.h"
 #include "app/ricerca_qt.h"
+#include "avviata_qt.h"
 #include "catalogue/foglie.h"
 #include "state/stato_scelte.h"
 #include "ui/outlets.h"
@@ -29,17 +30,9 @@ QString q(std::string_view t) {
   return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
-struct Avviata {
-  StatoScelte stato;
-  FinestraQt f;
-  AppDelegate delegate{stato};
-
-  Avviata() {
-    delegate.connetti(f.outlets(), f.alerts());
-    f.collega(delegate);
-    delegate.applicationDidFinishLaunching();
-    f.finestra()->show();
-  }
+// The window after launch, shown.
+struct Avviata : test::FinestraAvviata {
+  Avviata() { f.finestra()->show(); }
 
   std::array<QAbstractButton*, 15> opzioni() {
     return {f.RadioStandard,       f.RadioCVT,       f.RadioPowershift,

@@ -14,23 +14,15 @@
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
 #include "app/ricerca_qt.h"
+#include "avviata_qt.h"
 #include "state/stato_scelte.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {
 namespace {
 
-// The window after launch, built and connected as the program does it.
-struct Avviata {
-  StatoScelte stato;
-  FinestraQt f;
-  AppDelegate delegate{stato};
-
-  Avviata() {
-    delegate.connetti(f.outlets(), f.alerts());
-    f.collega(delegate);
-    delegate.applicationDidFinishLaunching();
-  }
+// The window after launch, shown when the test asks.
+struct Avviata : test::FinestraAvviata {
   bool mostra() {
     f.finestra()->show();
     return QTest::qWaitForWindowActive(f.finestra());

@@ -15,22 +15,15 @@
 #include "app/finestra_qt.h"
 #include "app/ricerca_qt.h"
 #include "app/traduzioni_qt.h"
+#include "avviata_qt.h"
 #include "state/stato_scelte.h"
 
 namespace sp {
 namespace {
 
-struct Avviata {
-  StatoScelte stato;
-  FinestraQt f;
-  AppDelegate delegate{stato};
-
-  Avviata() {
-    delegate.connetti(f.outlets(), f.alerts());
-    f.collega(delegate);
-    delegate.applicationDidFinishLaunching();
-    f.finestra()->show();
-  }
+// The window after launch, shown.
+struct Avviata : test::FinestraAvviata {
+  Avviata() { f.finestra()->show(); }
   // "Raccoglitrici semoventi da terra" at `cv` CV, as a user chooses it.
   void olive(const char* cv) {
     f.popscelta->setCurrentIndex(4);

@@ -1,0 +1,23 @@
+// The real window after launch, built and connected as the program does it:
+// what every Qt test of the window starts from.
+#pragma once
+
+#include "app/app_delegate.h"
+#include "app/finestra_qt.h"
+#include "state/stato_scelte.h"
+
+namespace sp::test {
+
+struct FinestraAvviata {
+  StatoScelte stato;
+  FinestraQt f;
+  AppDelegate delegate{stato};
+
+  FinestraAvviata() {
+    delegate.connetti(f.outlets(), f.alerts());
+    f.collega(delegate);
+    delegate.applicationDidFinishLaunching();
+  }
+};
+
+}  // namespace sp::test
