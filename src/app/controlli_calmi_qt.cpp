@@ -2,10 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace sp {
 
@@ -22,9 +25,22 @@ void MenuCalmo::showPopup() {
 
 QSize MenuCalmo::sizeHint() const {
   if (larghezza_ < 0) {
-    larghezza_ = 0;
-    for (const QString& t : titoli_)
-      larghezza_ = std::max(larghezza_, fontMetrics().horizontalAdvance(t));
+    // Each title's letters side by side: kerning brings most pairs closer, so
+    // this leaves a little more room than shaping every title would measure,
+    // at a small part of its cost at start-up.
+    const QFontMetricsF misura(font());
+    QHash<QChar, qreal> avanzamenti;
+    qreal massima = 0;
+    for (const QString& t : titoli_) {
+      qreal larga = 0;
+      for (const QChar c : t) {
+        auto a = avanzamenti.constFind(c);
+        if (a == avanzamenti.cend()) a = avanzamenti.insert(c, misura.horizontalAdvance(c));
+        larga += *a;
+      }
+      massima = std::max(massima, larga);
+    }
+    larghezza_ = static_cast<int>(std::ceil(massima));
   }
   QStyleOptionComboBox opzione;
   initStyleOption(&opzione);

@@ -194,8 +194,12 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   opzioniBox[3] = gruppo(QStringLiteral("Mietitrebbia"), {radiofissa, radioautolivellante});
   opzioniBox[4] = gruppo(QStringLiteral("Testata"), {radiomais, radiofrumento, radiogirasole});
   opzioniBox[5] = gruppo(QStringLiteral("Vendemmiatrice"), {radiosemoventi, radiotrainate});
-  for (int i = 0; i < 6; ++i)
+  // No machine is chosen at launch: the boxes come with the machines that
+  // use them, and nothing is measured for them before.
+  for (int i = 0; i < 6; ++i) {
+    opzioniBox[i]->setHidden(true);
     opzioni->addWidget(opzioniBox[i], i / 3, i % 3);
+  }
 
   lblprima = new QLabel(QStringLiteral("Valore"));
   lblseconda = new QLabel(QStringLiteral("Secondo valore"));

@@ -90,6 +90,7 @@ class FinestraQt {
   QWidget* costruisciAggiunte(QWidget* contenuto, QLayout* controlli);
   void aggiorna();
   void vaiA(const catalogue::Foglia& foglia);
+  QSize misuraContenuto() const;
   void seguiAltezza();
   const StatoScelte* stato_ = nullptr;
   int altezzaSeguita_ = -1;

@@ -75,7 +75,10 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   // read at start-up.
   for (QLabel* riga : {suggerimentoprima, suggerimentoseconda})
     riga->setHidden(true);
+  // The chart comes with the first machine chosen, and then stays: the
+  // window starts smaller and sooner without it, and does not jump after.
   grafico = new GraficoPrezzi;
+  grafico->setHidden(true);
 
   auto* corpo = new QHBoxLayout;
   corpo->addLayout(controlli, 0);
@@ -86,11 +89,9 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   layout->addLayout(corpo, 1);
 
   finestra_->installEventFilter(new AllaPrimaVista(finestra_.get(), [this] {
-    QWidget* w = finestra_.get();
     aggiorna();
-    QSize misura = w->sizeHint();
-    if (const QScreen* schermo = w->screen()) misura = misura.boundedTo(schermo->availableSize());
-    w->resize(misura);
+    const QSize misura = misuraContenuto();
+    finestra_->resize(misura);
     altezzaSeguita_ = misura.height();
   }));
   return new Pannello(contenuto);
@@ -146,11 +147,26 @@ void FinestraQt::aggiorna() {
                foglia->offre(catalogue::kGruppoDellOpzione[i]);
     box->setVisible(usato);
   }
+  if (foglia) grafico->setHidden(false);
 
   grafico->mostra(sp::grafico(s, righe, ui::leggiNumero(txtprima->text().toStdString()),
                               ui::leggiNumero(txtseconda->text().toStdString())),
                   lblprima->text(), lblseconda->text());
   seguiAltezza();
+}
+
+// The content's size as the controls now stand, as much as the screen has
+// room for: known before the layouts' own turn comes, when boxes just hidden
+// would still count.
+QSize FinestraQt::misuraContenuto() const {
+  QWidget* w = finestra_.get();
+  auto* area = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
+  area->widget()->layout()->activate();
+  area->updateGeometry();
+  w->layout()->invalidate();
+  QSize misura = w->sizeHint();
+  if (const QScreen* schermo = w->screen()) misura = misura.boundedTo(schermo->availableSize());
+  return misura;
 }
 
 // The window's height follows its content, shrinking back when the second
@@ -162,13 +178,7 @@ void FinestraQt::seguiAltezza() {
   if (altezzaSeguita_ < 0 || w->isMaximized() || w->isFullScreen() ||
       w->height() != altezzaSeguita_)
     return;
-  // The content's new size, known before the layouts' own turn comes.
-  auto* area = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
-  area->widget()->layout()->activate();
-  area->updateGeometry();
-  w->layout()->invalidate();
-  QSize misura = w->sizeHint();
-  if (const QScreen* schermo = w->screen()) misura = misura.boundedTo(schermo->availableSize());
+  const QSize misura = misuraContenuto();
   const int larga = std::max(w->width(), misura.width());
   if (misura.height() != w->height() || larga != w->width()) w->resize(larga, misura.height());
   altezzaSeguita_ = misura.height();

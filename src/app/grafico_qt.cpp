@@ -155,19 +155,16 @@ GraficoPrezzi::GraficoPrezzi()
       // Also while the options chosen give no price: the line under the field
       // says which choice is missing.
       vuoto_(new QLabel(QStringLiteral("Qui si vedr\u00e0 il prezzo di riferimento al variare "
-                                       "del valore, quando la macchina e le opzioni scelte "
+                                       "del valore,\nquando la macchina e le opzioni scelte "
                                        "hanno un prezzo."))),
       fisso_(new QLabel),
       tela_(new TelaGrafico),
       didascalia_(new QLabel),
       segnato_(new QLabel) {
-  for (QLabel* l : {vuoto_, fisso_}) {
+  // Lines broken by hand: a label that wraps its words would have every
+  // layout of the window work out heights for widths.
+  for (QLabel* l : {vuoto_, fisso_})
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-  }
-  QFont grande = fisso_->font();
-  grande.setPointSizeF(grande.pointSizeF() * 1.5);
-  fisso_->setFont(grande);
   fisso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Their lines there or not, so that the window does not move with them.
   didascalia_->setMinimumHeight(2 * didascalia_->fontMetrics().lineSpacing());
@@ -197,6 +194,13 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
       tela_->disegna({}, std::nullopt, {});
       return;
     case Grafico::Tipo::fisso:
+      // In a larger face, loaded when first needed rather than at start-up.
+      if (!fissoIngrandito_) {
+        QFont grande = fisso_->font();
+        grande.setPointSizeF(grande.pointSizeF() * 1.5);
+        fisso_->setFont(grande);
+        fissoIngrandito_ = true;
+      }
       fisso_->setText(QStringLiteral("Prezzo fisso: \u20ac ") +
                       testo(pricing::formatta(g.fisso.prezzo)));
       pagine_->setCurrentWidget(fisso_);

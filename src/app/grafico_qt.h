@@ -40,6 +40,7 @@ class GraficoPrezzi final : public QWidget {
   QStackedLayout* pagine_;
   QLabel* vuoto_;
   QLabel* fisso_;
+  bool fissoIngrandito_ = false;
   TelaGrafico* tela_;
   QLabel* didascalia_;
   QLabel* segnato_;

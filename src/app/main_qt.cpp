@@ -5,6 +5,7 @@
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
+#include "app/stile_qt.h"
 #include "app/traduzioni_qt.h"
 #include "state/stato_scelte.h"
 
@@ -16,8 +17,8 @@ namespace {
 void mettiIcona() {
   QIcon icona;
   for (const int lato : {16, 32, 48, 64})
-    icona.addFile(QStringLiteral(":/icona/%1x%1/" STIMAPREZZI_APP_ID ".png").arg(lato),
-                  QSize(lato, lato));
+    icona.addPixmap(
+        sp::immaginePng(QStringLiteral(":/icona/%1x%1/" STIMAPREZZI_APP_ID ".png").arg(lato)));
   QApplication::setWindowIcon(icona);
 }
 
@@ -25,6 +26,7 @@ void mettiIcona() {
 
 int main(int argc, char** argv) {
   QApplication applicazione(argc, argv);
+  QApplication::setStyle(new sp::StileQt);
   QApplication::setApplicationName(QStringLiteral("stimaprezzi"));
   // The desktop pairs the window with its menu entry, and so with its icon,
   // by this id: the name of the installed .desktop file.

@@ -8,46 +8,52 @@
 
 namespace sp {
 
-CampoRicerca::CampoRicerca(Scelta scelta)
-    : scelta_(std::move(scelta)),
-      voci_(new QStandardItemModel(this)),
-      completer_(new QCompleter(voci_, this)) {
+CampoRicerca::CampoRicerca(Scelta scelta) : scelta_(std::move(scelta)) {
   setPlaceholderText(QStringLiteral("Nome, tipo o categoria della macchina (Ctrl+F)"));
+  connect(this, &QLineEdit::textEdited, this, &CampoRicerca::cerca);
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    if (!(completer_ && completer_->popup()->isVisible()) && !trovate_.empty()) scegli(0);
+  });
+}
+
+// The list and its completer are made on the first search: making them at
+// start-up costs time and memory.
+QCompleter* CampoRicerca::elenco() {
+  if (completer_) return completer_;
+  voci_ = new QStandardItemModel(this);
+  completer_ = new QCompleter(voci_, this);
   // The list shows what the catalogue's search found, in its order: the
   // completer filters nothing itself.
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer_->setMaxVisibleItems(12);
   completer_->setWidget(this);
-  connect(this, &QLineEdit::textEdited, this, &CampoRicerca::cerca);
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& voce) { scegli(static_cast<std::size_t>(voce.row())); });
-  connect(this, &QLineEdit::returnPressed, this, [this] {
-    if (!completer_->popup()->isVisible() && !trovate_.empty()) scegli(0);
-  });
+  completer_->popup()->setTextElideMode(Qt::ElideNone);
+  return completer_;
 }
 
 void CampoRicerca::cerca(const QString& testo) {
   trovate_ = catalogue::cerca(testo.toStdString());
+  QCompleter* const completer = elenco();
   voci_->clear();
   for (const catalogue::Foglia* f : trovate_)
     voci_->appendRow(new QStandardItem(QString::fromStdString(catalogue::percorso(*f))));
   if (trovate_.empty()) {
-    completer_->popup()->hide();
+    completer->popup()->hide();
     return;
   }
-  completer_->setCompletionPrefix(QString());
-  // The list is made on the first search, not at start-up.
-  completer_->popup()->setTextElideMode(Qt::ElideNone);
+  completer->setCompletionPrefix(QString());
   // Wide enough for the longest path found.
   QRect riga = rect();
-  riga.setWidth(std::max(width(), completer_->popup()->sizeHintForColumn(0) + 24));
-  completer_->complete(riga);
+  riga.setWidth(std::max(width(), completer->popup()->sizeHintForColumn(0) + 24));
+  completer->complete(riga);
 }
 
 void CampoRicerca::scegli(std::size_t n) {
   if (n >= trovate_.size()) return;
   const catalogue::Foglia& f = *trovate_[n];
-  completer_->popup()->hide();
+  if (completer_) completer_->popup()->hide();
   setText(QString::fromStdString(catalogue::percorso(f)));
   scelta_(f);
 }

@@ -20,7 +20,7 @@ class CampoRicerca final : public QLineEdit {
   using Scelta = std::function<void(const catalogue::Foglia&)>;
   explicit CampoRicerca(Scelta scelta);
 
-  QCompleter* elenco() const { return completer_; }
+  QCompleter* elenco();  // made with the first search
   const std::vector<const catalogue::Foglia*>& trovate() const { return trovate_; }
 
  private:
@@ -28,8 +28,8 @@ class CampoRicerca final : public QLineEdit {
   void scegli(std::size_t n);
 
   Scelta scelta_;
-  QStandardItemModel* voci_;
-  QCompleter* completer_;
+  QStandardItemModel* voci_ = nullptr;
+  QCompleter* completer_ = nullptr;
   std::vector<const catalogue::Foglia*> trovate_;
 };
 

@@ -177,6 +177,18 @@ class AggiunteQtTest : public QObject {
     QVERIFY(a.f.grafico->didascalia().endsWith(QStringLiteral("5.000 (il valore digitato)")));
   }
 
+  void theChartComesWithTheFirstMachineAndStays() {
+    Avviata a;
+    QVERIFY(a.f.grafico->isHidden());
+    a.scegli(a.f.popscelta, 0);  // a category alone chooses no machine
+    QVERIFY(a.f.grafico->isHidden());
+    a.aMano(foglia(3, 0));
+    QVERIFY(a.f.grafico->isVisible());
+    a.scegli(a.f.popscelta, 1);
+    QVERIFY(a.f.grafico->isVisible());  // the window does not jump back
+    QVERIFY(!a.f.grafico->mostraCurva());
+  }
+
   void optionBoxesTakeRoomOnlyForMachinesThatUseThem() {
     Avviata a;
     QVERIFY(QTest::qWaitForWindowExposed(a.f.finestra()));
