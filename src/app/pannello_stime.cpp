@@ -139,6 +139,9 @@ void PannelloStime::creaElenco() {
   delete layout_->takeAt(layout_->count() - 1);   // the stretch
   delete layout_->replaceWidget(vuoto_, elenco);  // the placeholder's layout item
   layout_->setStretchFactor(elenco, 1);
+  // Shown now rather than at the layout's later turn, so that the window's
+  // new height counts it.
+  elenco->setVisible(isVisible());
   delete vuoto_;
   vuoto_ = nullptr;
   QWidget::setTabOrder(svuota, elenco);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -187,6 +188,22 @@ class AggiunteQtTest : public QObject {
     a.scegli(a.f.popscelta, 1);
     QVERIFY(a.f.grafico->isVisible());  // the window does not jump back
     QVERIFY(!a.f.grafico->mostraCurva());
+  }
+
+  // The list of estimates comes with the first price, and the window takes
+  // its height at once, as far as the screen allows.
+  void theWindowGrowsWithTheListOfEstimates() {
+    Avviata a;
+    QWidget* w = a.f.finestra();
+    a.aMano(foglia(3, 0));
+    a.f.txtprima->setText(QStringLiteral("1.000"));
+    const int prima = w->height();
+    a.f.calcola->click();
+    QVERIFY(a.stato.prezzo > 0);
+    QVERIFY(a.f.pannello->elenco && a.f.pannello->elenco->isVisible());
+    const int voluta = std::min(w->sizeHint().height(), w->screen()->availableSize().height());
+    QVERIFY(voluta > prima);
+    QTRY_COMPARE(w->height(), voluta);
   }
 
   void optionBoxesTakeRoomOnlyForMachinesThatUseThem() {
