@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/interprete.h"
+#include "json_valido.h"
 #include "verifica/invarianti.h"
 
 namespace {
@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
       const std::string risposta = interprete.esegui(riga, esci);
       if (risposta.find('\n') != std::string::npos) guasto(riga, "the answer spans lines");
       // The answers are dumped with "ok" first and, in a refusal, "error" next.
-      if (!nlohmann::json::accept(risposta))
-        guasto(riga, "the answer is not valid JSON: " + risposta);
+      if (!jsonValido(risposta)) guasto(riga, "the answer is not valid JSON: " + risposta);
       rifiutata = risposta.starts_with("{\"ok\":false,\"error\":\"");
       // A search answers with its results, every other command with the window.
       const std::string_view attesa =
