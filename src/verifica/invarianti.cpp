@@ -327,9 +327,14 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
 }  // namespace
 
 std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
+  Foto foto = fotografa(app);
+  return eseguiEVerifica(app, a, foto);
+}
+
+std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a, Foto& foto) {
   FinestraModello& f = app.finestra;
   const std::size_t primoAlert = f.alerts.mostrati.size();
-  const Foto prima = fotografa(app);
+  const Foto prima = std::move(foto);
   Gesto gesto = Gesto::calcolo;
   bool accettato = true;
   std::string_view campoScritto;
@@ -355,7 +360,8 @@ std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
   }
   const Mostrato dopo = mostrato(f, primoAlert, gesto);
   auto v = violazioni(gesto, app.stato, dopo);
-  confronta(gesto, accettato, campoScritto, prima, fotografa(app), !dopo.alert.empty(), v);
+  foto = fotografa(app);
+  confronta(gesto, accettato, campoScritto, prima, foto, !dopo.alert.empty(), v);
   return v;
 }
 

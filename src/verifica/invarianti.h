@@ -95,5 +95,8 @@ std::string comeComando(const Azione& azione);
 // Does what a user would (a disabled or hidden control refuses, as on
 // screen) and checks the invariants afterwards.
 std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& azione);
+// The same, for a sequence: `foto` is the window before the action on entry
+// and after it on return, so each state is photographed once.
+std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& azione, Foto& foto);
 
 }  // namespace sp
