@@ -22,10 +22,11 @@ std::vector<std::string> cammina(const std::uint8_t* dati, std::size_t lunghezza
   sp::AppModello app;
   sp::ScelteDaByte scelte(dati, lunghezza);
   sp::GeneratoreAzioni generatore;
+  sp::Foto foto = sp::fotografa(app);  // choosing an action changes nothing
   for (int n = 0; n < kAzioni && !scelte.finite(); ++n) {
     const sp::Azione azione = generatore.prossima(app, scelte);
     if (stampa) std::fprintf(stderr, "  %s\n", sp::comeComando(azione).c_str());
-    auto trovate = sp::eseguiEVerifica(app, azione);
+    auto trovate = sp::eseguiEVerifica(app, azione, foto);
     if (!trovate.empty()) return trovate;
   }
   return {};

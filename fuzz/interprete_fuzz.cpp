@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/interprete.h"
+#include "json_valido.h"
 #include "verifica/invarianti.h"
 
 namespace {
@@ -19,28 +19,6 @@ namespace {
   std::fprintf(stderr, "line \"%.*s\": %s\n", static_cast<int>(riga.size()), riga.data(),
                perche.c_str());
   std::abort();
-}
-
-// Everything a command can change, cheaply, to see that a refusal changed
-// nothing.
-std::string firma(const sp::AppModello& app) {
-  const sp::FinestraModello& f = app.finestra;
-  std::string t;
-  for (const auto* menu : {&f.popscelta, &f.popprimascelta, &f.popsecondascelta})
-    t += std::to_string(menu->items().size()) + ":" + std::to_string(menu->indexOfSelectedItem()) +
-         (menu->enabled() ? "+|" : "-|");
-  for (const auto* opzione : f.opzioni())
-    t += std::to_string(opzione->state()) + (opzione->enabled() ? "+" : "-");
-  for (const auto* l : {&f.lblprima, &f.lblseconda})
-    t += "|" + l->text() + (l->hidden() ? "-" : "+");
-  for (const auto* c : {&f.txtprima, &f.txtseconda})
-    t += "|" + c->text() + (c->hidden() ? "-" : "+");
-  t += "|" + f.prnquotaro.text() + "|" + std::to_string(f.alerts.mostrati.size());
-  for (const auto& campo : sp::kCampiInteri)
-    t += "|" + std::to_string(app.stato.*campo.membro);
-  for (const auto& opzione : sp::kOpzioni)
-    t += app.stato.*opzione.membro ? "1" : "0";
-  return t + "|" + std::to_string(app.stato.prezzo) + "|" + app.stato.prezzostampa;
 }
 
 sp::Gesto gestoDi(std::string_view riga) {
@@ -63,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
          return std::nullopt;
        },
        .pdf = [](std::string_view html) { return std::string(html); }});
-  std::string finestra = firma(interprete.app());  // the window before the line
+  sp::Foto finestra = sp::fotografa(interprete.app());  // the window before the line
   bool esci = false;
   for (int n = 0; n < kRighe && !esci && !resto.empty(); ++n) {
     const auto fine = resto.find('\n');
@@ -81,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
       const std::string risposta = interprete.esegui(riga, esci);
       if (risposta.find('\n') != std::string::npos) guasto(riga, "the answer spans lines");
       // The answers are dumped with "ok" first and, in a refusal, "error" next.
-      if (!nlohmann::json::accept(risposta))
-        guasto(riga, "the answer is not valid JSON: " + risposta);
+      if (!jsonValido(risposta)) guasto(riga, "the answer is not valid JSON: " + risposta);
       rifiutata = risposta.starts_with("{\"ok\":false,\"error\":\"");
       // A search answers with its results, every other command with the window.
       const std::string_view attesa =
@@ -96,14 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
     }
     if (rifiutata) {
       if (esci) guasto(riga, "a refused line quits");
-      if (firma(interprete.app()) != finestra) guasto(riga, "a refused line changed the window");
+      for (const std::string_view cosa : sp::differenze(finestra, sp::fotografa(interprete.app())))
+        guasto(riga, "a refused line changed " + std::string(cosa));
+      if (interprete.app().finestra.alerts.mostrati.size() != primoAlert)
+        guasto(riga, "a refused line showed an alert");
       continue;
     }
     const auto& app = interprete.app();
     for (const auto& v : sp::violazioni(gestoDi(riga), app.stato,
                                         sp::mostrato(app.finestra, primoAlert, gestoDi(riga))))
       guasto(riga, v);
-    finestra = firma(interprete.app());
+    finestra = sp::fotografa(interprete.app());
   }
   interprete.termina();
   return 0;

@@ -50,58 +50,194 @@ std::vector<std::string_view> parole(std::string_view riga) {
   }
 }
 
-Json popUp(const ui::model::ModelPopUp& p) {
-  return Json{
-      {"items", p.items()}, {"selected", p.indexOfSelectedItem()}, {"enabled", p.enabled()}};
+// Writes JSON byte for byte as Json::dump(-1, ' ', false, replace) would, with
+// no tree in between: the window's answer is written at every line, and
+// building, dumping and destroying its nodes cost more than the line itself.
+// Keys are plain ASCII names; what takes some thought (escapes, invalid UTF-8,
+// doubles) is left to the library, value by value.
+class ScrittoreJson {
+ public:
+  void apri(char parentesi) {
+    separa();
+    testo_ += parentesi;
+    primo_ = true;
+  }
+  void chiudi(char parentesi) {
+    testo_ += parentesi;
+    primo_ = false;
+  }
+  ScrittoreJson& chiave(std::string_view nome) {
+    separa();
+    testo_ += '"';
+    testo_ += nome;
+    testo_ += "\":";
+    dopoChiave_ = true;
+    return *this;
+  }
+  void stringa(std::string_view s) {
+    separa();
+    if (semplice(s)) {
+      testo_ += '"';
+      testo_ += s;
+      testo_ += '"';
+    } else {
+      testo_ += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+  }
+  void booleano(bool b) {
+    separa();
+    testo_ += b ? "true" : "false";
+  }
+  void intero(std::int64_t n) {
+    separa();
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+    testo_.append(cifre, fine);
+  }
+  void reale(double v) {
+    separa();
+    testo_ += Json(v).dump();
+  }
+  void nullo() {
+    separa();
+    testo_ += "null";
+  }
+  std::string risultato() && { return std::move(testo_); }
+
+ private:
+  void separa() {
+    if (dopoChiave_) {
+      dopoChiave_ = false;
+      return;
+    }
+    if (!primo_) testo_ += ',';
+    primo_ = false;
+  }
+
+  // True when the dump would copy every byte: ASCII other than the controls,
+  // the quote and the backslash, and well-formed UTF-8 sequences.
+  static bool semplice(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c < 0x80) {
+        if (c < 0x20 || c == '"' || c == '\\') return false;
+        ++i;
+        continue;
+      }
+      const std::size_t n = lunghezzaUtf8(s.substr(i));
+      if (n == 0) return false;
+      i += n;
+    }
+    return true;
+  }
+
+  // The length of the well-formed UTF-8 sequence at the start of s, or 0.
+  static std::size_t lunghezzaUtf8(std::string_view s) {
+    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto seguito = [&](std::size_t i, unsigned char da, unsigned char a) {
+      return i < s.size() && b(i) >= da && b(i) <= a;
+    };
+    const unsigned char c = b(0);
+    if (c >= 0xc2 && c <= 0xdf) return seguito(1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+      const unsigned char da = c == 0xe0 ? 0xa0 : 0x80;
+      const unsigned char a = c == 0xed ? 0x9f : 0xbf;
+      return seguito(1, da, a) && seguito(2, 0x80, 0xbf) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+      const unsigned char da = c == 0xf0 ? 0x90 : 0x80;
+      const unsigned char a = c == 0xf4 ? 0x8f : 0xbf;
+      return seguito(1, da, a) && seguito(2, 0x80, 0xbf) && seguito(3, 0x80, 0xbf) ? 4 : 0;
+    }
+    return 0;
+  }
+
+  std::string testo_;
+  bool primo_ = true;
+  bool dopoChiave_ = false;
+};
+
+void popUp(ScrittoreJson& j, const ui::model::ModelPopUp& p) {
+  j.apri('{');
+  j.chiave("items").apri('[');
+  for (const std::string& voce : p.items())
+    j.stringa(voce);
+  j.chiudi(']');
+  j.chiave("selected").intero(p.indexOfSelectedItem());
+  j.chiave("enabled").booleano(p.enabled());
+  j.chiudi('}');
 }
 
 template <typename Testo>
-Json testo(const Testo& t) {
-  return Json{{"text", t.text()}, {"hidden", t.hidden()}};
+void testo(ScrittoreJson& j, const Testo& t) {
+  j.apri('{');
+  j.chiave("text").stringa(t.text());
+  j.chiave("hidden").booleano(t.hidden());
+  j.chiudi('}');
 }
 
 // A bound as the table's double reads back; an unbounded end is null.
-Json estremo(double v) {
-  if (std::isinf(v)) return nullptr;
+void estremo(ScrittoreJson& j, double v) {
   constexpr double kInteroEsatto = 9007199254740992.0;  // 2^53
-  if (v == std::trunc(v) && std::abs(v) < kInteroEsatto) return static_cast<std::int64_t>(v);
-  return v;
+  if (std::isinf(v))
+    j.nullo();
+  else if (v == std::trunc(v) && std::abs(v) < kInteroEsatto)
+    j.intero(static_cast<std::int64_t>(v));
+  else
+    j.reale(v);
 }
 
-Json insieme(const std::optional<pricing::Insieme>& ammessi) {
-  if (!ammessi) return nullptr;
-  Json lista = Json::array();
-  for (const pricing::Intervallo& i : *ammessi)
-    lista.push_back(Json::array({estremo(i.minimo), estremo(i.massimo)}));
-  return lista;
+void insieme(ScrittoreJson& j, const std::optional<pricing::Insieme>& ammessi) {
+  if (!ammessi) {
+    j.nullo();
+    return;
+  }
+  j.apri('[');
+  for (const pricing::Intervallo& i : *ammessi) {
+    j.apri('[');
+    estremo(j, i.minimo);
+    estremo(j, i.massimo);
+    j.chiudi(']');
+  }
+  j.chiudi(']');
 }
 
-Json numero(std::optional<double> v) {
-  return v ? Json(*v) : Json(nullptr);
+void numero(ScrittoreJson& j, std::optional<double> v) {
+  if (v)
+    j.reale(*v);
+  else
+    j.nullo();
 }
 
 // What the window shows beside today's outlets: the accepted set and the line
 // under each value field, the quote slots and the list of estimates.
-Json aggiunte(const AppModello& app, const Sessione& sessione) {
-  Json a = Json::object();
+void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione) {
   const Suggerimenti s = suggerimentiDi(app);
-  a["ammessi"] =
-      Json{{"txtprima", insieme(s.prima.ammessi)}, {"txtseconda", insieme(s.seconda.ammessi)}};
-  a["suggerimenti"] = Json{{"txtprima", s.prima.testo}, {"txtseconda", s.seconda.testo}};
-  Json preventivi = Json::array();
+  j.apri('{');
+  j.chiave("ammessi").apri('{');
+  insieme(j.chiave("txtprima"), s.prima.ammessi);
+  insieme(j.chiave("txtseconda"), s.seconda.ammessi);
+  j.chiudi('}');
+  j.chiave("suggerimenti").apri('{');
+  j.chiave("txtprima").stringa(s.prima.testo);
+  j.chiave("txtseconda").stringa(s.seconda.testo);
+  j.chiudi('}');
+  j.chiave("preventivi").apri('[');
   const auto confronti = sessione.confronti();
   for (std::size_t k = 0; k < confronti.size(); ++k) {
     const pricing::Confronto& c = confronti[k];
-    preventivi.push_back(Json{{"fornitore", sessione.preventivi()[k].fornitore},
-                              {"testo", c.testo},
-                              {"importo", numero(c.importo)},
-                              {"differenza", numero(c.differenza)},
-                              {"percento", numero(c.percento)},
-                              {"minimo", c.minimo}});
+    j.apri('{');
+    j.chiave("fornitore").stringa(sessione.preventivi()[k].fornitore);
+    j.chiave("testo").stringa(c.testo);
+    numero(j.chiave("importo"), c.importo);
+    numero(j.chiave("differenza"), c.differenza);
+    numero(j.chiave("percento"), c.percento);
+    j.chiave("minimo").booleano(c.minimo);
+    j.chiudi('}');
   }
-  a["preventivi"] = std::move(preventivi);
-  a["stime"] = sessione.stime().size();
-  return a;
+  j.chiudi(']');
+  j.chiave("stime").intero(static_cast<std::int64_t>(sessione.stime().size()));
+  j.chiudi('}');
 }
 
 }  // namespace
@@ -116,44 +252,53 @@ std::string Interprete::avvio() {
 
 std::string Interprete::risposta(std::size_t primoAlert) const {
   const FinestraModello& f = app_.finestra;
-  Json alerts = Json::array();
+  ScrittoreJson j;
+  j.apri('{');
+  j.chiave("ok").booleano(true);
+  j.chiave("alerts").apri('[');
   for (std::size_t i = primoAlert; i < f.alerts.mostrati.size(); ++i) {
     const auto& a = f.alerts.mostrati[i];
-    alerts.push_back(Json{{"messageText", a.messageText},
-                          {"informativeText", a.informativeText},
-                          {"alertStyle", a.alertStyle}});
+    j.apri('{');
+    j.chiave("messageText").stringa(a.messageText);
+    j.chiave("informativeText").stringa(a.informativeText);
+    j.chiave("alertStyle").intero(a.alertStyle);
+    j.chiudi('}');
   }
+  j.chiudi(']');
 
-  Json window;
-  window["popscelta"] = popUp(f.popscelta);
-  window["popprimascelta"] = popUp(f.popprimascelta);
-  window["popsecondascelta"] = popUp(f.popsecondascelta);
+  j.chiave("window").apri('{');
+  popUp(j.chiave("popscelta"), f.popscelta);
+  popUp(j.chiave("popprimascelta"), f.popprimascelta);
+  popUp(j.chiave("popsecondascelta"), f.popsecondascelta);
   const auto opzioni = f.opzioni();
-  for (std::size_t i = 0; i < opzioni.size(); ++i)
-    window[std::string(ui::kNomiOpzioni[i])] =
-        Json{{"state", opzioni[i]->state() != 0 ? 1 : 0}, {"enabled", opzioni[i]->enabled()}};
-  window["lblprima"] = testo(f.lblprima);
-  window["lblseconda"] = testo(f.lblseconda);
-  window["txtprima"] = testo(f.txtprima);
-  window["txtseconda"] = testo(f.txtseconda);
-  window["prnquotaro"] = Json{{"text", f.prnquotaro.text()}};
+  for (std::size_t i = 0; i < opzioni.size(); ++i) {
+    j.chiave(ui::kNomiOpzioni[i]).apri('{');
+    j.chiave("state").intero(opzioni[i]->state() != 0 ? 1 : 0);
+    j.chiave("enabled").booleano(opzioni[i]->enabled());
+    j.chiudi('}');
+  }
+  testo(j.chiave("lblprima"), f.lblprima);
+  testo(j.chiave("lblseconda"), f.lblseconda);
+  testo(j.chiave("txtprima"), f.txtprima);
+  testo(j.chiave("txtseconda"), f.txtseconda);
+  j.chiave("prnquotaro").apri('{');
+  j.chiave("text").stringa(f.prnquotaro.text());
+  j.chiudi('}');
+  j.chiudi('}');
 
   const StatoScelte& s = app_.stato;
-  Json stato;
+  j.chiave("stato").apri('{');
   for (const auto& campo : kCampiInteri)
-    stato[std::string(campo.nome)] = s.*campo.membro;
+    j.chiave(campo.nome).intero(s.*campo.membro);
   for (const auto& opzione : kOpzioni)
-    stato[std::string(opzione.nome)] = s.*opzione.membro;
-  stato["prezzo"] = s.prezzo;
-  stato["prezzostampa"] = s.prezzostampa;
+    j.chiave(opzione.nome).booleano(s.*opzione.membro);
+  j.chiave("prezzo").reale(s.prezzo);
+  j.chiave("prezzostampa").stringa(s.prezzostampa);
+  j.chiudi('}');
 
-  Json j;
-  j["ok"] = true;
-  j["alerts"] = std::move(alerts);
-  j["window"] = std::move(window);
-  j["stato"] = std::move(stato);
-  j["aggiunte"] = aggiunte(app_, sessione_);
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  aggiunte(j.chiave("aggiunte"), app_, sessione_);
+  j.chiudi('}');
+  return std::move(j).risultato();
 }
 
 std::string Interprete::risultati() const {

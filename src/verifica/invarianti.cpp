@@ -196,21 +196,6 @@ std::string comeComando(const Azione& a) {
   return "calcola";
 }
 
-namespace {
-
-// The whole window model and its state, to see what a gesture changed.
-struct Foto {
-  StatoScelte stato;
-  std::array<std::uint64_t, 3> menu{};
-  std::array<int, 15> opzioneStato{};
-  std::array<bool, 15> opzioneAbilitata{};
-  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro: how often each
-  // changed, and the text itself, which stays valid while the window lives.
-  std::array<std::uint64_t, 5> versioni{};
-  std::array<const std::string*, 5> testi{};
-  std::array<bool, 4> nascosti{};  // lblprima, lblseconda, txtprima, txtseconda
-};
-
 Foto fotografa(const AppModello& app) {
   const FinestraModello& f = app.finestra;
   Foto foto{
@@ -231,7 +216,6 @@ Foto fotografa(const AppModello& app) {
   return foto;
 }
 
-// The names of what differs between two photos.
 std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
   std::vector<std::string_view> diverse;
   for (const auto& campo : kCampiInteri)
@@ -260,6 +244,8 @@ std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
     if (a.nascosti[i] != b.nascosti[i]) diverse.push_back(kNomiNascosti[i]);
   return diverse;
 }
+
+namespace {
 
 bool tra(std::string_view nome, std::initializer_list<std::string_view> nomi) {
   return std::find(nomi.begin(), nomi.end(), nome) != nomi.end();
@@ -341,9 +327,14 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
 }  // namespace
 
 std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
+  Foto foto = fotografa(app);
+  return eseguiEVerifica(app, a, foto);
+}
+
+std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a, Foto& foto) {
   FinestraModello& f = app.finestra;
   const std::size_t primoAlert = f.alerts.mostrati.size();
-  const Foto prima = fotografa(app);
+  const Foto prima = std::move(foto);
   Gesto gesto = Gesto::calcolo;
   bool accettato = true;
   std::string_view campoScritto;
@@ -369,7 +360,8 @@ std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a) {
   }
   const Mostrato dopo = mostrato(f, primoAlert, gesto);
   auto v = violazioni(gesto, app.stato, dopo);
-  confronta(gesto, accettato, campoScritto, prima, fotografa(app), !dopo.alert.empty(), v);
+  foto = fotografa(app);
+  confronta(gesto, accettato, campoScritto, prima, foto, !dopo.alert.empty(), v);
   return v;
 }
 

@@ -48,6 +48,24 @@ Mostrato mostrato(const FinestraModello& finestra, std::size_t primoAlert, Gesto
 // Every invariant that the gesture broke, as a sentence; empty when none.
 std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& stato, const Mostrato& m);
 
+// The whole window model and its state, to see what a gesture changed.
+struct Foto {
+  StatoScelte stato;
+  std::array<std::uint64_t, 3> menu{};  // versione() of each menu
+  std::array<int, 15> opzioneStato{};
+  std::array<bool, 15> opzioneAbilitata{};
+  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro: how often each
+  // changed, and the text itself, which stays valid while the window lives.
+  std::array<std::uint64_t, 5> versioni{};
+  std::array<const std::string*, 5> testi{};
+  std::array<bool, 4> nascosti{};  // lblprima, lblseconda, txtprima, txtseconda
+};
+
+Foto fotografa(const AppModello& app);
+
+// The names of what differs between two photos; empty when nothing does.
+std::vector<std::string_view> differenze(const Foto& a, const Foto& b);
+
 // One user action on the window model.
 struct Azione {
   enum class Tipo { scegli, premi, scrivi, calcola };
@@ -77,5 +95,8 @@ std::string comeComando(const Azione& azione);
 // Does what a user would (a disabled or hidden control refuses, as on
 // screen) and checks the invariants afterwards.
 std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& azione);
+// The same, for a sequence: `foto` is the window before the action on entry
+// and after it on return, so each state is photographed once.
+std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& azione, Foto& foto);
 
 }  // namespace sp

@@ -145,6 +145,56 @@ TEST(InterpreteAbuso, InvalidUtf8TypedStaysValidInTheAnswer) {
   EXPECT_EQ(letta(interprete.esegui("calcola", esci))["stato"]["prezzo"], 0);
 }
 
+// The answer is written without the library's tree, so it must be what the
+// library would dump: parsed and dumped again it reads the same, byte for
+// byte, and a typed text appears as the library escapes it.
+TEST(InterpreteAbuso, AnswersAreTheLibrarysOwnDump) {
+  using Ordinato = nlohmann::ordered_json;
+  const auto dump = [](const Ordinato& j) {
+    return j.dump(-1, ' ', false, Ordinato::error_handler_t::replace);
+  };
+  // One form per text: a bad byte anywhere sends the whole text to the library.
+  const std::string testi[] = {tuttiIByte(),
+                               "\"quoted\" back\\slash /slash",
+                               "\x01\x08\t\r\x0c\x1f",
+                               "del \x7f",
+                               "\xc3\xa8 \xe2\x82\xac \xf0\x9f\x9a\x9c",  // è € tractor
+                               "\xc0\xaf",                                // overlong forms
+                               "\xc1\xbf",
+                               "\xe0\x80\xaf",
+                               "\xf0\x8f\xbf\xbf",
+                               "\xed\xa0\x80",  // surrogates
+                               "\xed\xbf\xbf",
+                               "\xf4\x90\x80\x80",  // past U+10FFFF
+                               "\xf5\x80\x80\x80",
+                               "\x80",  // a lone continuation byte
+                               "\xff",
+                               "12,5\xe2\x82",  // cut off at the end
+                               "\xf0\x9f\x9a",
+                               "\xc3(",
+                               "\xe2\x82("};
+  for (const std::string& t : testi) {
+    Interprete interprete;
+    bool esci = false;
+    const std::string righe[] = {"scegli popscelta 4",
+                                 "scegli popprimascelta 3",
+                                 "scrivi txtprima " + t,
+                                 "preventivo 1 1.000,5 " + t,
+                                 "preventivo 2 333,333",
+                                 "preventivo 3 " + t,
+                                 "calcola"};
+    for (const std::string& riga : righe) {
+      const std::string risposta = interprete.esegui(riga, esci);
+      const auto json = Ordinato::parse(risposta, nullptr, false);
+      ASSERT_FALSE(json.is_discarded()) << riga << "\n" << risposta;
+      EXPECT_EQ(dump(json), risposta) << riga;
+      if (riga.starts_with("scrivi ") || riga.starts_with("preventivo 1 ")) {
+        EXPECT_NE(risposta.find(dump(Ordinato(t))), std::string::npos) << riga;
+      }
+    }
+  }
+}
+
 TEST(InterpreteAbuso, AMegabyteTypedIsReadAndAnswered) {
   Interprete interprete;
   bool esci = false;

@@ -96,6 +96,25 @@ TEST(Passeggiata, TheSameSeedWalksTheSameWay) {
   EXPECT_NE(cammina(77), cammina(78));
 }
 
+// Carrying the photo from one action to the next sees what photographing
+// before each action sees, and what it hands back is the window as it is.
+TEST(Passeggiata, ACarriedPhotoSeesWhatAFreshOneSees) {
+  for (const std::uint64_t seme : {5u, 2026u}) {
+    AppModello portata, fresca;
+    ScelteCasuali sceltePortata(seme), scelteFresca(seme);
+    GeneratoreAzioni generatorePortata, generatoreFresca;
+    Foto foto = fotografa(portata);
+    for (int passo = 0; passo < 2000; ++passo) {
+      const Azione azione = generatorePortata.prossima(portata, sceltePortata);
+      ASSERT_EQ(comeComando(azione), comeComando(generatoreFresca.prossima(fresca, scelteFresca)));
+      ASSERT_EQ(eseguiEVerifica(portata, azione, foto), eseguiEVerifica(fresca, azione))
+          << "seed " << seme << ", action " << passo << ": " << comeComando(azione);
+      ASSERT_EQ(differenze(foto, fotografa(portata)), std::vector<std::string_view>{})
+          << "seed " << seme << ", action " << passo << ": " << comeComando(azione);
+    }
+  }
+}
+
 TEST(Passeggiata, RangeMessagesNameTheirBounds) {
   EXPECT_EQ(limitiDelMessaggio("Il valore digitato deve essere compreso tra 41 e 170 CV"),
             (std::vector<double>{41, 170}));
