@@ -8,6 +8,7 @@
 
 #include "lotto/lettore_csv.h"
 #include "lotto/lotto.h"
+#include "lotto/scrittore_csv.h"
 
 namespace sp::lotto::prova {
 
@@ -35,6 +36,21 @@ inline Corsa prezza(const std::string& ingresso, std::optional<char> separatore 
   }
   std::fclose(f);
   return c;
+}
+
+// The text that `scrivi` writes through a CSV writer.
+template <typename Scrivi>
+std::string csvScritto(Scrivi scrivi, char separatore = ';') {
+  std::string testo;
+  ScrittoreCsv csv(
+      [&testo](std::string_view d) {
+        testo += d;
+        return true;
+      },
+      separatore, "\n");
+  scrivi(csv);
+  csv.svuota();
+  return testo;
 }
 
 inline std::vector<std::vector<std::string>> righe(const std::string& testo) {

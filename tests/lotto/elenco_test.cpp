@@ -18,16 +18,7 @@ namespace sp::lotto {
 namespace {
 
 std::string elencoCsv() {
-  std::string testo;
-  ScrittoreCsv csv(
-      [&testo](std::string_view d) {
-        testo += d;
-        return true;
-      },
-      ';', "\n");
-  scriviElenco(csv);
-  csv.svuota();
-  return testo;
+  return prova::csvScritto([](ScrittoreCsv& csv) { scriviElenco(csv); });
 }
 
 // A value of the accepted set: its lowest finite end, else its highest,
@@ -46,29 +37,22 @@ std::string compilato(bool sotto) {
   const auto voci = elenco();
   const auto righe = prova::righe(elencoCsv());
   EXPECT_EQ(righe.size(), voci.size() + 1);
-  std::string testo;
-  ScrittoreCsv csv(
-      [&testo](std::string_view d) {
-        testo += d;
-        return true;
-      },
-      ';', "\n");
-  for (std::size_t n = 0; n < righe.size(); ++n) {
-    std::vector<std::string> r = righe[n];
-    if (n > 0) {
-      Macchina m(*voci[n - 1].foglia);
-      for (const std::size_t c : voci[n - 1].clic)
-        m.clicca(c);
-      r[4] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtprima), sotto);
-      if (!r[8].empty())
-        r[7] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtseconda), false);
+  return prova::csvScritto([&](ScrittoreCsv& csv) {
+    for (std::size_t n = 0; n < righe.size(); ++n) {
+      std::vector<std::string> r = righe[n];
+      if (n > 0) {
+        Macchina m(*voci[n - 1].foglia);
+        for (const std::size_t c : voci[n - 1].clic)
+          m.clicca(c);
+        r[4] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtprima), sotto);
+        if (!r[8].empty())
+          r[7] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtseconda), false);
+      }
+      for (const std::string& campo : r)
+        csv.campo(campo);
+      csv.fineRiga();
     }
-    for (const std::string& campo : r)
-      csv.campo(campo);
-    csv.fineRiga();
-  }
-  csv.svuota();
-  return testo;
+  });
 }
 
 TEST(Elenco, EveryLeafAppearsAndEachRowIsADifferentRule) {

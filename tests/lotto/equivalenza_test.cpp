@@ -146,23 +146,20 @@ RigaGenerata genera(Caso& caso) {
 void confronta(char separatore, std::uint64_t seme, int quante) {
   Caso caso(seme);
   std::vector<RigaGenerata> generate;
-  std::string ingresso;
-  ScrittoreCsv csv(
-      [&ingresso](std::string_view d) {
-        ingresso += d;
-        return true;
+  const std::string ingresso = prova::csvScritto(
+      [&](ScrittoreCsv& csv) {
+        for (const char* nome :
+             {"categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"})
+          csv.campo(nome);
+        csv.fineRiga();
+        for (int n = 0; n < quante; ++n) {
+          generate.push_back(genera(caso));
+          for (const std::string& c : generate.back().campi)
+            csv.campo(c);
+          csv.fineRiga();
+        }
       },
-      separatore, "\n");
-  for (const char* nome : {"categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"})
-    csv.campo(nome);
-  csv.fineRiga();
-  for (int n = 0; n < quante; ++n) {
-    generate.push_back(genera(caso));
-    for (const std::string& c : generate.back().campi)
-      csv.campo(c);
-    csv.fineRiga();
-  }
-  csv.svuota();
+      separatore);
 
   const prova::Corsa corsa = prova::prezza(ingresso);
   ASSERT_EQ(corsa.bilancio.codice, 0) << corsa.bilancio.errore;
