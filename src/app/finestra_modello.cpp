@@ -51,24 +51,33 @@ void FinestraModello::collega(AppDelegate& d) {
   calcola.azione = [&] { d.cmdcalcola(calcola); };
 }
 
+namespace {
+
+// The control of role `R` that bears the name, or null.
+template <ui::Ruolo R, typename Controllo>
+Controllo* perNome(FinestraModello& f, std::string_view nome) {
+  Controllo* trovato = nullptr;
+  ui::perOgniOutlet(
+      [&](auto ruolo, std::string_view suo, auto& controllo) {
+        if constexpr (ruolo() == R)
+          if (suo == nome) trovato = &controllo;
+      },
+      f);
+  return trovato;
+}
+
+}  // namespace
+
 ui::model::ModelPopUp* FinestraModello::popUp(std::string_view nome) {
-  if (nome == "popscelta") return &popscelta;
-  if (nome == "popprimascelta") return &popprimascelta;
-  if (nome == "popsecondascelta") return &popsecondascelta;
-  return nullptr;
+  return perNome<ui::Ruolo::menu, ui::model::ModelPopUp>(*this, nome);
 }
 
 FinestraModello::ModelButton* FinestraModello::opzione(std::string_view nome) {
-  const auto tutte = opzioni();
-  for (std::size_t i = 0; i < tutte.size(); ++i)
-    if (ui::kNomiOpzioni[i] == nome) return tutte[i];
-  return nullptr;
+  return perNome<ui::Ruolo::opzione, ModelButton>(*this, nome);
 }
 
 ui::model::ModelTextField* FinestraModello::campo(std::string_view nome) {
-  if (nome == "txtprima") return &txtprima;
-  if (nome == "txtseconda") return &txtseconda;
-  return nullptr;
+  return perNome<ui::Ruolo::campo, ui::model::ModelTextField>(*this, nome);
 }
 
 AppModello::AppModello() {

@@ -267,23 +267,24 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j.chiudi(']');
 
   j.chiave("window").apri('{');
-  popUp(j.chiave("popscelta"), f.popscelta);
-  popUp(j.chiave("popprimascelta"), f.popprimascelta);
-  popUp(j.chiave("popsecondascelta"), f.popsecondascelta);
-  const auto opzioni = f.opzioni();
-  for (std::size_t i = 0; i < opzioni.size(); ++i) {
-    j.chiave(ui::kNomiOpzioni[i]).apri('{');
-    j.chiave("state").intero(opzioni[i]->state() != 0 ? 1 : 0);
-    j.chiave("enabled").booleano(opzioni[i]->enabled());
-    j.chiudi('}');
-  }
-  testo(j.chiave("lblprima"), f.lblprima);
-  testo(j.chiave("lblseconda"), f.lblseconda);
-  testo(j.chiave("txtprima"), f.txtprima);
-  testo(j.chiave("txtseconda"), f.txtseconda);
-  j.chiave("prnquotaro").apri('{');
-  j.chiave("text").stringa(f.prnquotaro.text());
-  j.chiudi('}');
+  ui::perOgniOutlet(
+      [&j](auto ruolo, std::string_view nome, const auto& controllo) {
+        if constexpr (ruolo() == ui::Ruolo::menu) {
+          popUp(j.chiave(nome), controllo);
+        } else if constexpr (ruolo() == ui::Ruolo::opzione) {
+          j.chiave(nome).apri('{');
+          j.chiave("state").intero(controllo.state() != 0 ? 1 : 0);
+          j.chiave("enabled").booleano(controllo.enabled());
+          j.chiudi('}');
+        } else if constexpr (ruolo() == ui::Ruolo::didascalia || ruolo() == ui::Ruolo::campo) {
+          testo(j.chiave(nome), controllo);
+        } else if constexpr (ruolo() == ui::Ruolo::riga) {
+          j.chiave(nome).apri('{');
+          j.chiave("text").stringa(controllo.text());
+          j.chiudi('}');
+        }
+      },
+      f);
   j.chiudi('}');
 
   const StatoScelte& s = app_.stato;

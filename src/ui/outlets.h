@@ -1,4 +1,5 @@
-// The 28 controls that AppDelegate points at, in declaration order.
+// The 28 controls that AppDelegate points at, in declaration order, and the
+// one list of them by name.
 //
 // The window owns its controls; these are non-owning pointers, all null until
 // a window builder connects them. Walking the option controls always follows
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "ui/number_formatter.h"
 #include "ui/operations.h"
@@ -52,7 +54,78 @@ struct Outlets {
   std::string_view primoMancante() const;
 };
 
-inline constexpr std::size_t kNumeroOutlet = 28;
+// What each outlet is to what shows the window: the scripted front end's
+// answer and the invariants' photo show every role but `cornice`.
+enum class Ruolo {
+  cornice,     // the window, the frame and the outlets that no handler uses
+  menu,        // the three cascading menus
+  opzione,     // the 15 option controls
+  didascalia,  // the two captions: text, shown or hidden
+  campo,       // the two value fields: text, shown or hidden
+  riga,        // the result line: its text
+};
+
+template <Ruolo R>
+inline constexpr std::integral_constant<Ruolo, R> ruolo{};
+
+// The one list of the outlets, in declaration order: calls
+// `visita(ruolo, nome, c.nome...)` for each outlet, on any number of structs
+// whose members bear the outlets' names (none gives just roles and names).
+template <typename Visita, typename... Controlli>
+constexpr void perOgniOutlet(Visita&& visita, Controlli&... c) {
+  visita(ruolo<Ruolo::cornice>, "window", c.window...);
+  visita(ruolo<Ruolo::menu>, "popscelta", c.popscelta...);
+  visita(ruolo<Ruolo::menu>, "popprimascelta", c.popprimascelta...);
+  visita(ruolo<Ruolo::menu>, "popsecondascelta", c.popsecondascelta...);
+  visita(ruolo<Ruolo::opzione>, "RadioStandard", c.RadioStandard...);
+  visita(ruolo<Ruolo::opzione>, "RadioCVT", c.RadioCVT...);
+  visita(ruolo<Ruolo::opzione>, "RadioPowershift", c.RadioPowershift...);
+  visita(ruolo<Ruolo::cornice>, "frmtrasmissioni", c.frmtrasmissioni...);
+  visita(ruolo<Ruolo::opzione>, "radiocabina", c.radiocabina...);
+  visita(ruolo<Ruolo::opzione>, "radionocabina", c.radionocabina...);
+  visita(ruolo<Ruolo::opzione>, "CBReversibile", c.CBReversibile...);
+  visita(ruolo<Ruolo::opzione>, "radiogomma", c.radiogomma...);
+  visita(ruolo<Ruolo::opzione>, "radioacciaio", c.radioacciaio...);
+  visita(ruolo<Ruolo::opzione>, "radiofissa", c.radiofissa...);
+  visita(ruolo<Ruolo::opzione>, "radioautolivellante", c.radioautolivellante...);
+  visita(ruolo<Ruolo::opzione>, "radiomais", c.radiomais...);
+  visita(ruolo<Ruolo::opzione>, "radiofrumento", c.radiofrumento...);
+  visita(ruolo<Ruolo::opzione>, "radiogirasole", c.radiogirasole...);
+  visita(ruolo<Ruolo::opzione>, "radiosemoventi", c.radiosemoventi...);
+  visita(ruolo<Ruolo::opzione>, "radiotrainate", c.radiotrainate...);
+  visita(ruolo<Ruolo::didascalia>, "lblprima", c.lblprima...);
+  visita(ruolo<Ruolo::didascalia>, "lblseconda", c.lblseconda...);
+  visita(ruolo<Ruolo::campo>, "txtprima", c.txtprima...);
+  visita(ruolo<Ruolo::campo>, "txtseconda", c.txtseconda...);
+  visita(ruolo<Ruolo::cornice>, "formattonumero", c.formattonumero...);
+  visita(ruolo<Ruolo::cornice>, "txtstampo", c.txtstampo...);
+  visita(ruolo<Ruolo::cornice>, "txtstampovaluta", c.txtstampovaluta...);
+  visita(ruolo<Ruolo::riga>, "prnquotaro", c.prnquotaro...);
+}
+
+// How many outlets have one of `ruoli`, and their names in outlet order.
+template <Ruolo... ruoli>
+constexpr std::size_t numeroOutlet() {
+  std::size_t n = 0;
+  perOgniOutlet([&](auto r, std::string_view) { n += ((r() == ruoli) || ...) ? 1 : 0; });
+  return n;
+}
+
+template <Ruolo... ruoli>
+constexpr std::array<std::string_view, numeroOutlet<ruoli...>()> nomiOutlet() {
+  std::array<std::string_view, numeroOutlet<ruoli...>()> nomi{};
+  std::size_t i = 0;
+  perOgniOutlet([&](auto r, std::string_view nome) {
+    if (((r() == ruoli) || ...)) nomi[i++] = nome;
+  });
+  return nomi;
+}
+
+inline constexpr std::size_t kNumeroOutlet =
+    numeroOutlet<Ruolo::cornice, Ruolo::menu, Ruolo::opzione, Ruolo::didascalia, Ruolo::campo,
+                 Ruolo::riga>();
+// Every member of Outlets is an outlet of the list.
+static_assert(sizeof(Outlets) == kNumeroOutlet * sizeof(void*));
 
 // The outlets of any window whose controls bear the outlets' names, filled
 // by name, so that two controls of the same kind cannot be swapped.
@@ -91,39 +164,45 @@ Outlets outletsDi(Controlli& c) {
 }
 
 struct OutletOpzione {
-  std::string_view nome;
   Button* Outlets::*membro;
   std::int64_t tag;             // the radio button's fixed tag; 0 for the check box
   std::string_view didascalia;  // what the control reads on screen
 };
 
-// The option controls by name, in outlet order: the one list that the
-// handlers walk, that the window builders take tags and captions from and
-// that the scripted front end names them by.
+// The option controls in outlet order, with what the window builders give
+// them: the list that the handlers walk.
 inline constexpr std::array<OutletOpzione, 15> kOutletOpzioni{{
-    {"RadioStandard", &Outlets::RadioStandard, 0, "Standard"},
-    {"RadioCVT", &Outlets::RadioCVT, 2, "CVT"},
-    {"RadioPowershift", &Outlets::RadioPowershift, 1, "Powershift"},
-    {"radiocabina", &Outlets::radiocabina, 0, "Con cabina"},
-    {"radionocabina", &Outlets::radionocabina, 1, "Senza cabina"},
-    {"CBReversibile", &Outlets::CBReversibile, 0, "Posto di guida reversibile"},
-    {"radiogomma", &Outlets::radiogomma, 0, "In gomma"},
-    {"radioacciaio", &Outlets::radioacciaio, 1, "In acciaio"},
-    {"radiofissa", &Outlets::radiofissa, 0, "Fissa"},
-    {"radioautolivellante", &Outlets::radioautolivellante, 1, "Autolivellante"},
-    {"radiomais", &Outlets::radiomais, 0, "Mais"},
-    {"radiofrumento", &Outlets::radiofrumento, 1, "Frumento"},
-    {"radiogirasole", &Outlets::radiogirasole, 2, "Girasole"},
-    {"radiosemoventi", &Outlets::radiosemoventi, 0, "Semovente"},
-    {"radiotrainate", &Outlets::radiotrainate, 1, "Trainata"},
+    {&Outlets::RadioStandard, 0, "Standard"},
+    {&Outlets::RadioCVT, 2, "CVT"},
+    {&Outlets::RadioPowershift, 1, "Powershift"},
+    {&Outlets::radiocabina, 0, "Con cabina"},
+    {&Outlets::radionocabina, 1, "Senza cabina"},
+    {&Outlets::CBReversibile, 0, "Posto di guida reversibile"},
+    {&Outlets::radiogomma, 0, "In gomma"},
+    {&Outlets::radioacciaio, 1, "In acciaio"},
+    {&Outlets::radiofissa, 0, "Fissa"},
+    {&Outlets::radioautolivellante, 1, "Autolivellante"},
+    {&Outlets::radiomais, 0, "Mais"},
+    {&Outlets::radiofrumento, 1, "Frumento"},
+    {&Outlets::radiogirasole, 2, "Girasole"},
+    {&Outlets::radiosemoventi, 0, "Semovente"},
+    {&Outlets::radiotrainate, 1, "Trainata"},
 }};
 
-inline constexpr std::array<std::string_view, 15> kNomiOpzioni = [] {
-  std::array<std::string_view, 15> nomi{};
-  for (std::size_t i = 0; i < nomi.size(); ++i)
-    nomi[i] = kOutletOpzioni[i].nome;
-  return nomi;
-}();
+inline constexpr std::array<std::string_view, 15> kNomiOpzioni = nomiOutlet<Ruolo::opzione>();
+// Each row is the option outlet of the list at the same place.
+static_assert([] {
+  Outlets o;
+  std::size_t i = 0;
+  bool stessi = true;
+  perOgniOutlet(
+      [&](auto r, std::string_view, auto& membro) {
+        if constexpr (r() == Ruolo::opzione)
+          stessi = stessi && &(o.*kOutletOpzioni[i++].membro) == &membro;
+      },
+      o);
+  return stessi && i == kOutletOpzioni.size();
+}());
 
 inline std::array<Button*, 15> Outlets::opzioni() const {
   std::array<Button*, 15> bottoni{};

@@ -197,22 +197,23 @@ std::string comeComando(const Azione& a) {
 }
 
 Foto fotografa(const AppModello& app) {
-  const FinestraModello& f = app.finestra;
-  Foto foto{
-      app.stato,
-      {f.popscelta.versione(), f.popprimascelta.versione(), f.popsecondascelta.versione()},
-      {},
-      {},
-      {f.lblprima.versione(), f.lblseconda.versione(), f.txtprima.versione(),
-       f.txtseconda.versione(), f.prnquotaro.versione()},
-      {&f.lblprima.text(), &f.lblseconda.text(), &f.txtprima.text(), &f.txtseconda.text(),
-       &f.prnquotaro.text()},
-      {f.lblprima.hidden(), f.lblseconda.hidden(), f.txtprima.hidden(), f.txtseconda.hidden()}};
-  const auto opzioni = f.opzioni();
-  for (std::size_t i = 0; i < opzioni.size(); ++i) {
-    foto.opzioneStato[i] = opzioni[i]->state();
-    foto.opzioneAbilitata[i] = opzioni[i]->enabled();
-  }
+  Foto foto{.stato = app.stato};
+  std::size_t menu = 0, opzione = 0, testo = 0, nascondibile = 0;
+  ui::perOgniOutlet(
+      [&](auto ruolo, std::string_view, const auto& controllo) {
+        if constexpr (ruolo() == ui::Ruolo::menu) {
+          foto.menu[menu++] = controllo.versione();
+        } else if constexpr (ruolo() == ui::Ruolo::opzione) {
+          foto.opzioneStato[opzione] = controllo.state();
+          foto.opzioneAbilitata[opzione++] = controllo.enabled();
+        } else if constexpr (ruolo() != ui::Ruolo::cornice) {
+          if constexpr (ruolo() != ui::Ruolo::riga)
+            foto.nascosti[nascondibile++] = controllo.hidden();
+          foto.versioni[testo] = controllo.versione();
+          foto.testi[testo++] = &controllo.text();
+        }
+      },
+      app.finestra);
   return foto;
 }
 
@@ -233,11 +234,15 @@ std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
     if ((a.opzioneStato[i] != 0) != (b.opzioneStato[i] != 0) ||
         a.opzioneAbilitata[i] != b.opzioneAbilitata[i])
       diverse.push_back(ui::kNomiOpzioni[i]);
-  static constexpr std::array<std::string_view, 5> kNomiTesti{"lblprima", "lblseconda", "txtprima",
-                                                              "txtseconda", "prnquotaro"};
-  static constexpr std::array<std::string_view, 4> kNomiNascosti{
-      "lblprima shown or hidden", "lblseconda shown or hidden", "txtprima shown or hidden",
-      "txtseconda shown or hidden"};
+  static constexpr auto kNomiTesti =
+      ui::nomiOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo, ui::Ruolo::riga>();
+  static const auto kNomiNascosti = [] {
+    std::array<std::string, Foto::kNascondibili> nomi;
+    const auto nascondibili = ui::nomiOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo>();
+    for (std::size_t i = 0; i < nomi.size(); ++i)
+      nomi[i] = std::string(nascondibili[i]) + " shown or hidden";
+    return nomi;
+  }();
   for (std::size_t i = 0; i < a.versioni.size(); ++i)
     if (a.versioni[i] != b.versioni[i]) diverse.push_back(kNomiTesti[i]);
   for (std::size_t i = 0; i < a.nascosti.size(); ++i)

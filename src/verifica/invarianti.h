@@ -17,6 +17,7 @@
 #include "app/finestra_modello.h"
 #include "state/stato_scelte.h"
 #include "ui/model/controlli.h"
+#include "ui/outlets.h"
 
 namespace sp {
 
@@ -49,16 +50,22 @@ Mostrato mostrato(const FinestraModello& finestra, std::size_t primoAlert, Gesto
 std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& stato, const Mostrato& m);
 
 // The whole window model and its state, to see what a gesture changed.
+// Each array follows the outlets of its roles in outlet order.
 struct Foto {
+  static constexpr std::size_t kTesti =
+      ui::numeroOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo, ui::Ruolo::riga>();
+  static constexpr std::size_t kNascondibili =
+      ui::numeroOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo>();
+
   StatoScelte stato;
-  std::array<std::uint64_t, 3> menu{};  // versione() of each menu
+  std::array<std::uint64_t, ui::numeroOutlet<ui::Ruolo::menu>()> menu{};  // versione()
   std::array<int, 15> opzioneStato{};
   std::array<bool, 15> opzioneAbilitata{};
-  // lblprima, lblseconda, txtprima, txtseconda, prnquotaro: how often each
-  // changed, and the text itself, which stays valid while the window lives.
-  std::array<std::uint64_t, 5> versioni{};
-  std::array<const std::string*, 5> testi{};
-  std::array<bool, 4> nascosti{};  // lblprima, lblseconda, txtprima, txtseconda
+  // Captions, value fields and the result line: how often each changed, and
+  // the text itself, which stays valid while the window lives.
+  std::array<std::uint64_t, kTesti> versioni{};
+  std::array<const std::string*, kTesti> testi{};
+  std::array<bool, kNascondibili> nascosti{};
 };
 
 Foto fotografa(const AppModello& app);
@@ -84,9 +91,8 @@ struct Azione {
   static Azione calcola() { return {}; }
 };
 
-inline constexpr std::array<std::string_view, 3> kNomiMenu{"popscelta", "popprimascelta",
-                                                           "popsecondascelta"};
-inline constexpr std::array<std::string_view, 2> kNomiCampi{"txtprima", "txtseconda"};
+inline constexpr auto kNomiMenu = ui::nomiOutlet<ui::Ruolo::menu>();
+inline constexpr auto kNomiCampi = ui::nomiOutlet<ui::Ruolo::campo>();
 
 // The action as a command of the scripted front end, so that a failing
 // sequence can be replayed there. Texts are cut to 60 bytes.
