@@ -54,9 +54,9 @@ void FinestraModello::collega(AppDelegate& d) {
 namespace {
 
 // The control of role `R` that bears the name, or null.
-template <ui::Ruolo R, typename Controllo>
-Controllo* perNome(FinestraModello& f, std::string_view nome) {
-  Controllo* trovato = nullptr;
+template <ui::Ruolo R, typename Widget>
+Widget* perNome(FinestraModello& f, std::string_view nome) {
+  Widget* trovato = nullptr;
   ui::perOgniOutlet(
       [&](auto ruolo, std::string_view suo, auto& controllo) {
         if constexpr (ruolo() == R)
