@@ -2,8 +2,11 @@
 //
 // For "it_IT": groups of three digits separated by ".", decimal ",", at most
 // three fraction digits, half-even rounding, trailing zeros dropped. Building
-// an ICU formatter is costly and using one cheap, so each locale's format is
-// built once, on first use, and shared; it is immutable.
+// an ICU formatter is costly, so each locale's format is built once, on first
+// use, and shared; it is immutable. Using one is not cheap either: a plain
+// decimal format like it_IT's is written by hand from the symbols and sizes
+// ICU gives, where ICU itself writes the same characters on the values tried
+// when the format is built.
 #pragma once
 
 #include <string>
@@ -22,6 +25,8 @@ class NumberFormatter {
   // between groups ("1248,42"), for files that other programs read.
   void setUsesGroupingSeparator(bool uses);
   std::string stringForObjectValue(double value) const;
+  // Whether finite values from 0 to 10^15 are written by hand, not by ICU.
+  bool writesPlainFormItself() const;
 
   struct Format;
 
