@@ -6,27 +6,39 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <array>
+#include <bitset>
+#include <map>
+#include <utility>
 
 namespace sp::catalogue {
 namespace {
 
-// Every leaf's path, cut into words once.
-const std::array<std::vector<std::string>, kNumeroFoglie>& paroleDelleFoglie() {
+using Foglie = std::bitset<kNumeroFoglie>;
+
+// Every word of the leaves' paths, sorted, with the leaves whose path holds
+// it: the words that a typed word starts are one run of this list.
+const std::vector<std::pair<std::string, Foglie>>& paroleDelleFoglie() {
   static const auto parole = [] {
-    std::array<std::vector<std::string>, kNumeroFoglie> p;
+    std::map<std::string, Foglie> perParola;
     for (std::size_t i = 0; i < kNumeroFoglie; ++i)
-      p[i] = paroleDaCercare(percorso(kFoglie[i]));
-    return p;
+      for (std::string& parola : paroleDaCercare(percorso(kFoglie[i])))
+        perParola[std::move(parola)].set(i);
+    return std::vector<std::pair<std::string, Foglie>>(perParola.begin(), perParola.end());
   }();
   return parole;
 }
 
-bool trovata(const std::vector<std::string>& delPercorso, const std::vector<std::string>& cercate) {
-  return std::all_of(cercate.begin(), cercate.end(), [&](const std::string& cercata) {
-    return std::any_of(delPercorso.begin(), delPercorso.end(),
-                       [&](const std::string& parola) { return parola.starts_with(cercata); });
-  });
+// The leaves with a word of their path that `cercata` starts.
+Foglie conParolaCheInizia(const std::string& cercata) {
+  const auto& parole = paroleDelleFoglie();
+  const auto prima = [](const std::pair<std::string, Foglie>& voce, const std::string& parola) {
+    return voce.first < parola;
+  };
+  Foglie foglie;
+  for (auto v = std::lower_bound(parole.begin(), parole.end(), cercata, prima);
+       v != parole.end() && v->first.starts_with(cercata); ++v)
+    foglie |= v->second;
+  return foglie;
 }
 
 }  // namespace
@@ -67,9 +79,14 @@ std::vector<const Foglia*> cerca(std::string_view testo) {
   const std::vector<std::string> cercate = paroleDaCercare(testo);
   std::vector<const Foglia*> trovate;
   if (cercate.empty()) return trovate;
-  const auto& parole = paroleDelleFoglie();
+  Foglie restano;
+  restano.set();
+  for (const std::string& cercata : cercate) {
+    restano &= conParolaCheInizia(cercata);
+    if (restano.none()) return trovate;
+  }
   for (std::size_t i = 0; i < kNumeroFoglie; ++i)
-    if (trovata(parole[i], cercate)) trovate.push_back(&kFoglie[i]);
+    if (restano.test(i)) trovate.push_back(&kFoglie[i]);
   return trovate;
 }
 

@@ -45,13 +45,16 @@ std::string unGesto(Gesto gesto) {
 }
 
 std::string formattato(double prezzo) {
-  ui::NumberFormatter formato;
-  formato.setNumberStyle(ui::kNumberStyleDecimal);
-  formato.setLocale("it_IT");
+  static const ui::NumberFormatter formato = [] {
+    ui::NumberFormatter f;
+    f.setNumberStyle(ui::kNumberStyleDecimal);
+    f.setLocale("it_IT");
+    return f;
+  }();
   return formato.stringForObjectValue(prezzo);
 }
 
-bool stesseVoci(const std::vector<std::string>& voci, catalogue::Titoli titoli) {
+bool stesseVoci(std::span<const std::string> voci, catalogue::Titoli titoli) {
   if (voci.size() != titoli.size()) return false;
   for (std::size_t i = 0; i < voci.size(); ++i)
     if (voci[i] != titoli[i]) return false;
@@ -149,10 +152,11 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& s, const Mos
   // The result line: one of the two fixed zero lines, or the price line with
   // prezzostampa, which is prezzo formatted. A calculation always ends with
   // the price line.
-  const std::string rigaPrezzo = std::string(ui::kPrefissoPrezzo) + s.prezzostampa;
   const bool rigaFissa = m.riga == ui::kRigaIniziale || m.riga == ui::kRigaAzzerata;
   if (gesto == Gesto::calcolo || !rigaFissa) {
-    if (m.riga != rigaPrezzo)
+    const std::string_view riga = m.riga;
+    if (!riga.starts_with(ui::kPrefissoPrezzo) ||
+        riga.substr(ui::kPrefissoPrezzo.size()) != s.prezzostampa)
       v.push_back("the result line reads " + virgolette(m.riga) + " with prezzostampa " +
                   virgolette(s.prezzostampa));
     if (const std::string atteso = formattato(s.prezzo); s.prezzostampa != atteso)
@@ -219,6 +223,7 @@ Foto fotografa(const AppModello& app) {
 
 std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
   std::vector<std::string_view> diverse;
+  diverse.reserve(8);  // an action changes a few things: one allocation, not several
   for (const auto& campo : kCampiInteri)
     if (a.stato.*campo.membro != b.stato.*campo.membro) diverse.push_back(campo.nome);
   for (const auto& opzione : kOpzioni)

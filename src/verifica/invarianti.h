@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ enum class Gesto {
 };
 
 struct MenuMostrato {
-  std::vector<std::string> voci;
-  std::int64_t indice = -1;  // the item shown, -1 when none
+  std::span<const std::string> voci;  // the menu's own items, read while it lives
+  std::int64_t indice = -1;           // the item shown, -1 when none
 };
 
 // What the window shows after a gesture, and the alerts the gesture showed.

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,13 @@
 namespace sp {
 namespace {
 
-std::vector<std::string> voci(catalogue::Titoli titoli) {
-  return {titoli.begin(), titoli.end()};
+// A menu's items as the window holds them: they outlive the scene that shows
+// them, as the window outlives what is checked of it.
+std::span<const std::string> voci(catalogue::Titoli titoli) {
+  static std::map<const void*, std::vector<std::string>> copie;
+  std::vector<std::string>& copia = copie[titoli.data()];
+  if (copia.empty()) copia.assign(titoli.begin(), titoli.end());
+  return copia;
 }
 
 // "Macchine raccolta olive" / "Raccoglitrici semoventi da terra" priced at 20000.
@@ -179,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                "names no machine type of category 4"},
         Guasto{"sub_type_shown_for_an_olive_machine",
                [](Scena& s) {
-                 s.mostrato.menu[2] = MenuMostrato{{"Trattori"}, 0};
+                 static const std::vector<std::string> kTrattori{"Trattori"};
+                 s.mostrato.menu[2] = MenuMostrato{kTrattori, 0};
                },
                "has no sub-types"},
         Guasto{"sub_types_of_another_machine_type",

@@ -57,5 +57,39 @@ TEST(Ricerca, WordsAreFoldedAndCutAtWhatIsNoLetterOrDigit) {
             (std::vector<std::string>{"pre", "potatrici", "a", "4rm", "elettron"}));
 }
 
+// The rule itself, leaf by leaf: found when each typed word starts a word of
+// the leaf's path. The search must give the same leaves for the starts of
+// every word of the catalogue, alone and in pairs, and for words no path has.
+TEST(Ricerca, FindsWhatTheRuleFindsLeafByLeaf) {
+  std::vector<std::vector<std::string>> paroleDi;
+  for (const Foglia& f : kFoglie)
+    paroleDi.push_back(paroleDaCercare(percorso(f)));
+  const auto secondoLaRegola = [&](std::string_view testo) {
+    const std::vector<std::string> cercate = paroleDaCercare(testo);
+    std::vector<const Foglia*> trovate;
+    for (std::size_t i = 0; i < kFoglie.size(); ++i) {
+      const std::vector<std::string>& delPercorso = paroleDi[i];
+      const bool ogni =
+          !cercate.empty() && std::all_of(cercate.begin(), cercate.end(), [&](const auto& c) {
+            return std::any_of(delPercorso.begin(), delPercorso.end(),
+                               [&](const std::string& p) { return p.starts_with(c); });
+          });
+      if (ogni) trovate.push_back(&kFoglie[i]);
+    }
+    return trovate;
+  };
+  std::vector<std::string> inizi{"zzz", "0", "à", "rimorchi1"};
+  for (const Foglia& f : kFoglie)
+    for (const std::string& parola : paroleDaCercare(percorso(f)))
+      for (std::size_t n = 1; n <= parola.size(); n += 2)
+        inizi.push_back(parola.substr(0, n));
+  std::sort(inizi.begin(), inizi.end());
+  inizi.erase(std::unique(inizi.begin(), inizi.end()), inizi.end());
+  for (std::size_t i = 0; i < inizi.size(); ++i)
+    for (const std::string& testo : {inizi[i], inizi[i] + " " + inizi[(i * 7919) % inizi.size()],
+                                     inizi[i] + " " + inizi[(i + 1) % inizi.size()]})
+      EXPECT_EQ(cerca(testo), secondoLaRegola(testo)) << testo;
+}
+
 }  // namespace
 }  // namespace sp::catalogue

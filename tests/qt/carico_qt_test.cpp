@@ -68,8 +68,10 @@ class Banco {
     Mostrato m;
     const QComboBox* menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
     for (std::size_t i = 0; i < m.menu.size(); ++i) {
+      voci_[i].clear();
       for (int v = 0; v < menu[i]->count(); ++v)
-        m.menu[i].voci.push_back(utf8(menu[i]->itemText(v)));
+        voci_[i].push_back(utf8(menu[i]->itemText(v)));
+      m.menu[i].voci = voci_[i];
       m.menu[i].indice = menu[i]->currentIndex();
     }
     m.riga = utf8(f.prnquotaro->text());
@@ -101,7 +103,9 @@ class Banco {
                                                   &mf.popsecondascelta};
     const Mostrato reale = mostrato();
     for (std::size_t i = 0; i < 3; ++i) {
-      diverso(kNomiMenu[i], reale.menu[i].voci, menuModello[i]->items());
+      diverso(kNomiMenu[i],
+              std::vector<std::string>(reale.menu[i].voci.begin(), reale.menu[i].voci.end()),
+              menuModello[i]->items());
       diverso(kNomiMenu[i], reale.menu[i].indice, menuModello[i]->indexOfSelectedItem());
       diverso(kNomiMenu[i], menu[i]->isEnabled(), menuModello[i]->enabled());
     }
@@ -179,6 +183,8 @@ class Banco {
   AppDelegate delegate_{stato};
   QTimer cattura_;
   std::vector<ui::model::AlertMostrato> alert_;
+  // The menus' items as the last photo read them; what it shows points here.
+  mutable std::array<std::vector<std::string>, 3> voci_;
 };
 
 // The offscreen platform and the closing popup say the same few harmless
