@@ -132,7 +132,8 @@ void riconosciSemplice(NumberFormatter::Format& f) {
       dec->getRoundingMode() == icu::DecimalFormat::kRoundHalfEven && dec->getMultiplier() == 1 &&
       !dec->areSignificantDigitsUsed() && !dec->isScientificNotation() &&
       !dec->isDecimalSeparatorAlwaysShown() && dec->getRoundingIncrement() == 0 &&
-      (!raggruppa || (dec->getGroupingSize() == 3 && dec->getSecondaryGroupingSize() <= 3));
+      (!raggruppa || (dec->getGroupingSize() == 3 && (dec->getSecondaryGroupingSize() <= 0 ||
+                                                      dec->getSecondaryGroupingSize() == 3)));
   const icu::DecimalFormatSymbols* simboli = dec->getDecimalFormatSymbols();
   if (!formaNota || simboli == nullptr ||
       simbolo(*simboli, icu::DecimalFormatSymbols::kZeroDigitSymbol) != "0")
@@ -179,8 +180,12 @@ void NumberFormatter::setUsesGroupingSeparator(bool uses) {
   format_ = &formatoDi(locale_, raggruppa_);
 }
 
+const NumberFormatter::Format& NumberFormatter::formato() const {
+  return format_ ? *format_ : formatoDi("it_IT");
+}
+
 std::string NumberFormatter::stringForObjectValue(double value) const {
-  const Format& formato = format_ ? *format_ : formatoDi("it_IT");
+  const Format& formato = this->formato();
   // Negative values, -0, huge ones, infinities and NaN: ICU's own text.
   if (formato.semplice && value >= 0 && !std::signbit(value) && value < kLimiteSemplice)
     return scriviSemplice(formato, value);
@@ -188,7 +193,7 @@ std::string NumberFormatter::stringForObjectValue(double value) const {
 }
 
 bool NumberFormatter::writesPlainFormItself() const {
-  return (format_ ? *format_ : formatoDi("it_IT")).semplice;
+  return formato().semplice;
 }
 
 }  // namespace sp::ui

@@ -34,6 +34,8 @@ class NumberFormatter {
   std::string locale_ = "it_IT";
   bool raggruppa_ = true;
   const Format* format_ = nullptr;
+
+  const Format& formato() const;  // it_IT's until a locale is set
 };
 
 }  // namespace sp::ui

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "catalogue/catalogo.h"
-#include "ui/number_formatter.h"
+#include "pricing/prezzo.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {
@@ -42,16 +42,6 @@ std::string unGesto(Gesto gesto) {
       break;
   }
   return "a calculation";
-}
-
-std::string formattato(double prezzo) {
-  static const ui::NumberFormatter formato = [] {
-    ui::NumberFormatter f;
-    f.setNumberStyle(ui::kNumberStyleDecimal);
-    f.setLocale("it_IT");
-    return f;
-  }();
-  return formato.stringForObjectValue(prezzo);
 }
 
 bool stesseVoci(std::span<const std::string> voci, catalogue::Titoli titoli) {
@@ -159,7 +149,7 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& s, const Mos
         riga.substr(ui::kPrefissoPrezzo.size()) != s.prezzostampa)
       v.push_back("the result line reads " + virgolette(m.riga) + " with prezzostampa " +
                   virgolette(s.prezzostampa));
-    if (const std::string atteso = formattato(s.prezzo); s.prezzostampa != atteso)
+    if (const std::string atteso = pricing::formatta(s.prezzo); s.prezzostampa != atteso)
       v.push_back("prezzostampa " + virgolette(s.prezzostampa) + " is not prezzo " +
                   numero(s.prezzo) + " formatted, " + virgolette(atteso));
   }
