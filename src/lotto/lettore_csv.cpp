@@ -19,21 +19,22 @@ int nessunoSpazio(unsigned char) {
   return 0;
 }
 
-// The separator of the header line: the candidate seen most often outside
-// quotes, ';' when none is.
+// The separator of the header row: the candidate seen most often outside
+// quotes, ';' when none is. The row ends where the parser ends it, at a CR
+// as at an LF.
 char separatoreDi(std::string_view testo) {
-  std::array<std::size_t, 3> conti{};
-  constexpr std::array<char, 3> kCandidati{';', ',', '\t'};
+  std::array<std::size_t, kSeparatori.size()> conti{};
   bool virgolette = false;
   for (const char c : testo) {
     if (c == '"') virgolette = !virgolette;
     if (virgolette) continue;
-    if (c == '\n') break;
-    for (std::size_t i = 0; i < kCandidati.size(); ++i)
-      if (c == kCandidati[i]) ++conti[i];
+    if (c == '\n' || c == '\r') break;
+    for (std::size_t i = 0; i < kSeparatori.size(); ++i)
+      if (c == kSeparatori[i]) ++conti[i];
   }
   const auto massimo = std::max_element(conti.begin(), conti.end());
-  return *massimo == 0 ? ';' : kCandidati[static_cast<std::size_t>(massimo - conti.begin())];
+  return *massimo == 0 ? kSeparatori[0]
+                       : kSeparatori[static_cast<std::size_t>(massimo - conti.begin())];
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 
 namespace sp::lotto {
 
+// The separators a header row may tell, the first when it tells none.
+inline constexpr std::string_view kSeparatori = ";,\t";
+
 class LettoreCsv {
  public:
   // A line with no quote and no CR but its end is split at the separator

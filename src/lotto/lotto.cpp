@@ -72,9 +72,9 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
   ScrittoreCsv uscita(scrivi, sep, ingresso.fineRiga());
   if (ingresso.conBom()) scrivi("\xEF\xBB\xBF");
   for (const std::string& nome : intestazione)
-    uscita.campo(nome);
+    uscita.campoDiIntestazione(nome);
   for (const std::string_view nome : {kColonnaListino, kColonnaRiferimento, kColonnaEsito})
-    uscita.campo(nome);
+    uscita.campoDiIntestazione(nome);
   uscita.fineRiga();
 
   std::vector<std::string> campi;

@@ -3,10 +3,22 @@
 #include <cstring>
 #include <utility>
 
+#include "lotto/lettore_csv.h"
+
 namespace sp::lotto {
 namespace {
 
 constexpr std::size_t kBlocco = 1 << 16;
+
+// memchr looks at many bytes at once; most fields hold none of these.
+bool contiene(std::string_view testo, char c) {
+  return std::memchr(testo.data(), c, testo.size()) != nullptr;
+}
+
+bool vaTraVirgolette(std::string_view testo, char separatore) {
+  return contiene(testo, separatore) || contiene(testo, '"') || contiene(testo, '\n') ||
+         contiene(testo, '\r');
+}
 
 }  // namespace
 
@@ -16,11 +28,20 @@ ScrittoreCsv::ScrittoreCsv(Destinazione scrivi, char separatore, std::string fin
 }
 
 void ScrittoreCsv::campo(std::string_view testo) {
+  aggiungi(testo, vaTraVirgolette(testo, separatore_));
+}
+
+void ScrittoreCsv::campoDiIntestazione(std::string_view testo) {
+  bool altroSeparatore = false;
+  for (const char s : kSeparatori)
+    altroSeparatore = altroSeparatore || contiene(testo, s);
+  aggiungi(testo, altroSeparatore || vaTraVirgolette(testo, separatore_));
+}
+
+void ScrittoreCsv::aggiungi(std::string_view testo, bool traVirgolette) {
   if (!primo_) blocco_ += separatore_;
   primo_ = false;
-  // memchr looks at many bytes at once; most fields hold none of the four.
-  const auto ha = [testo](char c) { return std::memchr(testo.data(), c, testo.size()) != nullptr; };
-  if (testo.empty() || !(ha(separatore_) || ha('"') || ha('\n') || ha('\r'))) {
+  if (testo.empty() || !traVirgolette) {
     blocco_ += testo;
     return;
   }

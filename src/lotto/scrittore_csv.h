@@ -17,11 +17,16 @@ class ScrittoreCsv {
   ScrittoreCsv(Destinazione scrivi, char separatore, std::string fineRiga);
 
   void campo(std::string_view testo);
+  // A field of the header row, quoted also when it holds any separator a
+  // reader may choose: read again, the header tells this file's separator.
+  void campoDiIntestazione(std::string_view testo);
   void fineRiga();
   // Hands over what is gathered; false when the sink failed, now or before.
   bool svuota();
 
  private:
+  void aggiungi(std::string_view testo, bool traVirgolette);
+
   Destinazione scrivi_;
   char separatore_;
   std::string fineRiga_;

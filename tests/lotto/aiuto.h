@@ -53,18 +53,32 @@ std::string csvScritto(Scrivi scrivi, char separatore = ';') {
   return testo;
 }
 
-inline std::vector<std::vector<std::string>> righe(const std::string& testo) {
-  std::vector<std::vector<std::string>> tutte;
-  if (testo.empty()) return tutte;
+// A CSV text read through the reader: its rows, the separator it told and
+// the error that stopped it, if any.
+struct Letto {
+  std::vector<std::vector<std::string>> righe;
+  char separatore = 0;
+  std::string errore;
+};
+
+inline Letto letto(const std::string& testo) {
+  Letto l;
+  if (testo.empty()) return l;
   std::FILE* f = fmemopen(const_cast<char*>(testo.data()), testo.size(), "rb");
   {
     LettoreCsv lettore(f);
     std::vector<std::string> campi;
     while (lettore.prossima(campi))
-      tutte.push_back(campi);
+      l.righe.push_back(campi);
+    l.separatore = lettore.separatore();
+    l.errore = lettore.errore();
   }
   std::fclose(f);
-  return tutte;
+  return l;
+}
+
+inline std::vector<std::vector<std::string>> righe(const std::string& testo) {
+  return letto(testo).righe;
 }
 
 }  // namespace sp::lotto::prova

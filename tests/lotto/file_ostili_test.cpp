@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ TEST_P(FileOstili, PlainLinesAreSplitAsTheParserSplitsThem) {
   EXPECT_EQ(veloce.righe, parser.righe);
   EXPECT_EQ(veloce.linee, parser.linee);
   EXPECT_EQ(veloce.errore, parser.errore);
+}
+
+// The output, read again, tells the separator it was written with and holds
+// the header read plus the three columns of the result, and a row for each
+// row priced, whichever separator it is written with.
+TEST_P(FileOstili, TheOutputReadsBackAsItWasWritten) {
+  if (GetParam().ingresso.empty()) return;
+  const prova::Letto ingresso = prova::letto(GetParam().ingresso);
+  for (const std::optional<char> separatore :
+       {std::optional<char>{}, std::optional<char>{','}, std::optional<char>{'\t'}}) {
+    const prova::Corsa c = prova::prezza(GetParam().ingresso, separatore);
+    if (c.uscita.empty()) continue;
+    const prova::Letto uscita = prova::letto(c.uscita);
+    EXPECT_EQ(uscita.errore, "");
+    EXPECT_EQ(uscita.separatore, separatore.value_or(ingresso.separatore));
+    ASSERT_EQ(uscita.righe.size(), c.bilancio.righe + 1) << c.uscita;
+    std::vector<std::string> intestazione = ingresso.righe.at(0);
+    for (const char* nome : {"prezzo di listino", "prezzo di riferimento", "esito"})
+      intestazione.push_back(nome);
+    EXPECT_EQ(uscita.righe[0], intestazione);
+  }
 }
 
 const std::string kRigaMegabyte(1 << 20, 'x');
@@ -186,6 +208,29 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(r[2][1], "Motoseghe professionali");
                  EXPECT_EQ(r[2][3], "\n");
                  EXPECT_EQ(r[2][4], "5");
+               }},
+        // A file whose lines end in a lone CR: the header row alone tells
+        // the separator, here a tab, however many ';' the rows after it hold.
+        Ostile{"intestazione_finita_da_cr",
+               "nota\tcategoria\ttipo\tsottotipo\topzioni\tvalore\r" +
+                   std::string("a;b;c;d;e;f;g;h;i;j;k;l\tMacchine agricole semoventi\tTrattori\t"
+                               "Trattori convenzionali\tStandard + Con cabina\t100\r"),
+               0,
+               [](const prova::Corsa& c) {
+                 const auto r = prova::righe(c.uscita);
+                 ASSERT_EQ(r.size(), 2u);
+                 EXPECT_EQ(r[1][0], "a;b;c;d;e;f;g;h;i;j;k;l");
+                 EXPECT_EQ(r[1][8], "ok");
+               }},
+        // A header name holding more commas than the header has separators
+        // comes back quoted, so that the output is read with its ';'.
+        Ostile{"intestazione_con_virgole_tra_virgolette",
+               "\"a,b,c,d,e,f,g,h,i,j,k\";" + std::string(kIntestazione) + "x;" + kTrattore, 0,
+               [](const prova::Corsa& c) {
+                 EXPECT_TRUE(c.uscita.starts_with("\"a,b,c,d,e,f,g,h,i,j,k\";categoria;"))
+                     << c.uscita;
+                 EXPECT_EQ(c.uscita.substr(c.uscita.find('\n') + 1),
+                           conPrezzo("x;" + std::string(kTrattore)));
                }},
         // Blank lines are no rows; a quoted field may hold the separator,
         // quotes and line breaks, and comes back the same.
