@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::size_t kBlocco = 1 << 16;
 
-// memchr looks at many bytes at once; most fields hold none of these.
+// memchr looks at many bytes at once; most fields hold none of these. An
+// empty view may have no data at all, which memchr must not be given.
 bool contiene(std::string_view testo, char c) {
-  return std::memchr(testo.data(), c, testo.size()) != nullptr;
+  return !testo.empty() && std::memchr(testo.data(), c, testo.size()) != nullptr;
 }
 
 bool vaTraVirgolette(std::string_view testo, char separatore) {
@@ -41,7 +42,7 @@ void ScrittoreCsv::campoDiIntestazione(std::string_view testo) {
 void ScrittoreCsv::aggiungi(std::string_view testo, bool traVirgolette) {
   if (!primo_) blocco_ += separatore_;
   primo_ = false;
-  if (testo.empty() || !traVirgolette) {
+  if (!traVirgolette) {
     blocco_ += testo;
     return;
   }
