@@ -1,6 +1,6 @@
 // Reading a CSV file one row at a time (RFC 4180 quoting), with the
 // separator told from the header line: ';', ',' or tab, whichever appears
-// most outside quotes there. LF or CRLF; a UTF-8 byte-order mark is skipped.
+// most outside quotes there. LF, CRLF or a lone CR; a UTF-8 byte-order mark is skipped.
 // Memory holds one row and one read block, whatever the file's size.
 #pragma once
 
