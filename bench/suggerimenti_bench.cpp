@@ -8,7 +8,7 @@
 #include "app/finestra_modello.h"
 #include "app/suggerimenti.h"
 #include "catalogue/ricerca.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void BM_suggerimenti_e_grafico_dopo_opzione(benchmark::State& state) {
     cvt = !cvt;
     const sp::Suggerimenti righe = sp::suggerimentiDi(app);
     const sp::Grafico g =
-        sp::grafico(app.stato, righe, sp::ui::leggiNumero(app.finestra.txtprima.stringValue()),
-                    sp::ui::leggiNumero(app.finestra.txtseconda.stringValue()));
+        sp::grafico(app.stato, righe, sp::base::leggiNumero(app.finestra.txtprima.stringValue()),
+                    sp::base::leggiNumero(app.finestra.txtseconda.stringValue()));
     benchmark::DoNotOptimize(g.tratti.data());
   }
 }

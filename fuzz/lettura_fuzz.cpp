@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
   // Long inputs only slow the regular expressions down; the grammar is short.
   if (lunghezza > 1024) return 0;
   const std::string testo(reinterpret_cast<const char*>(dati), lunghezza);
-  const double letto = sp::ui::leggiNumero(testo);
+  const double letto = sp::base::leggiNumero(testo);
   const double atteso = riferimento(testo);
   const bool uguali = std::isnan(atteso)
                           ? std::isnan(letto)

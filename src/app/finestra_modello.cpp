@@ -10,8 +10,8 @@ FinestraModello::FinestraModello() {
        {&trasmissione_, &postoGuida_, &cingolatura_, &mietitrebbia_, &testata_, &vendemmiatrici_})
     for (ModelButton* bottone : *gruppo)
       bottone->unisciAlGruppo(gruppo);
-  formattonumero.setNumberStyle(ui::kNumberStyleDecimal);
-  txtstampovaluta.setNumberStyle(ui::kNumberStyleDecimal);
+  formattonumero.setNumberStyle(base::kNumberStyleDecimal);
+  txtstampovaluta.setNumberStyle(base::kNumberStyleDecimal);
   // Every option outlet of this window is a ModelButton.
   const auto tutte = outlets().opzioni();
   for (std::size_t i = 0; i < opzioni_.size(); ++i)

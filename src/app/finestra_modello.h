@@ -13,7 +13,7 @@
 #include "app/app_delegate.h"
 #include "state/stato_scelte.h"
 #include "ui/model/controlli.h"
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 #include "ui/outlets.h"
 
 namespace sp {
@@ -64,9 +64,9 @@ class FinestraModello {
   ui::model::ModelLabel lblseconda{"Secondo valore"};
   ui::model::ModelTextField txtprima;
   ui::model::ModelTextField txtseconda;
-  ui::NumberFormatter formattonumero;
+  base::NumberFormatter formattonumero;
   ui::model::ModelTextField txtstampo;
-  ui::NumberFormatter txtstampovaluta;
+  base::NumberFormatter txtstampovaluta;
   ui::model::ModelLabel prnquotaro;
 
   ui::model::ModelPushButton calcola;

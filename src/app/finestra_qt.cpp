@@ -27,9 +27,9 @@ struct FinestraQt::Adattatori {
       radioautolivellante, radiomais, radiofrumento, radiogirasole, radiosemoventi, radiotrainate;
   ui::qt::QtLabel lblprima, lblseconda;
   ui::qt::QtTextField txtprima, txtseconda;
-  ui::NumberFormatter formattonumero;
+  base::NumberFormatter formattonumero;
   ui::qt::QtTextField txtstampo;
-  ui::NumberFormatter txtstampovaluta;
+  base::NumberFormatter txtstampovaluta;
   ui::qt::QtLabel prnquotaro;
   ui::qt::QtPushButton calcola;  // no outlet: only the sender of the calculation
 };
@@ -299,8 +299,8 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       ui::qt::QtLabel(prnquotaro),
       ui::qt::QtPushButton(calcola),
   });
-  adattatori_->formattonumero.setNumberStyle(ui::kNumberStyleDecimal);
-  adattatori_->txtstampovaluta.setNumberStyle(ui::kNumberStyleDecimal);
+  adattatori_->formattonumero.setNumberStyle(base::kNumberStyleDecimal);
+  adattatori_->txtstampovaluta.setNumberStyle(base::kNumberStyleDecimal);
 }
 
 FinestraQt::~FinestraQt() = default;

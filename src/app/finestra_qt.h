@@ -18,7 +18,7 @@
 #include "app/pannello_stime.h"
 #include "app/sessione.h"
 #include "catalogue/foglie.h"
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 #include "ui/outlets.h"
 #include "ui/qt/controlli_qt.h"
 

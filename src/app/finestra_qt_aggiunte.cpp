@@ -17,7 +17,7 @@
 #include "app/grafico_qt.h"
 #include "app/ricerca_qt.h"
 #include "app/suggerimenti.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace sp {
 namespace {
@@ -149,8 +149,8 @@ void FinestraQt::aggiorna() {
   }
   if (foglia) grafico->setHidden(false);
 
-  grafico->mostra(sp::grafico(s, righe, ui::leggiNumero(txtprima->text().toStdString()),
-                              ui::leggiNumero(txtseconda->text().toStdString())),
+  grafico->mostra(sp::grafico(s, righe, base::leggiNumero(txtprima->text().toStdString()),
+                              base::leggiNumero(txtseconda->text().toStdString())),
                   lblprima->text(), lblseconda->text());
   seguiAltezza();
 }

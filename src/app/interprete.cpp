@@ -11,7 +11,7 @@
 #include "app/scheda.h"
 #include "app/suggerimenti.h"
 #include "catalogue/ricerca.h"
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 namespace sp {
 namespace {
@@ -243,7 +243,7 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione)
 }  // namespace
 
 Esportazione esportazioneSuFile() {
-  return {.salva = ui::scriviFileSicuro, .pdf = {}};
+  return {.salva = base::scriviFileSicuro, .pdf = {}};
 }
 
 std::string Interprete::avvio() {

@@ -10,7 +10,7 @@
 
 #include "app/pdf_qt.h"
 #include "app/scheda.h"
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 namespace sp {
 namespace {
@@ -127,11 +127,11 @@ std::optional<std::string> MenuQt::mostraSeFallito(std::optional<std::string> er
 std::optional<std::string> MenuQt::esportaPdf(const std::string& percorso) {
   const auto scheda = sessione_.scheda();
   if (!scheda) return std::nullopt;
-  return mostraSeFallito(ui::scriviFileSicuro(percorso, pdfScheda(html(*scheda))));
+  return mostraSeFallito(base::scriviFileSicuro(percorso, pdfScheda(html(*scheda))));
 }
 
 std::optional<std::string> MenuQt::esportaCsv(const std::string& percorso) {
-  return mostraSeFallito(ui::scriviFileSicuro(percorso, testoCsv(sessione_.stime())));
+  return mostraSeFallito(base::scriviFileSicuro(percorso, testoCsv(sessione_.stime())));
 }
 
 }  // namespace sp

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 namespace sp::lotto {
 namespace {
@@ -61,7 +61,7 @@ bool LettoreCsv::riempi() {
   letti_ += n;
   if (n < kBlocco) {
     if (std::ferror(ingresso_)) {
-      errore_ = "Impossibile leggere l'ingresso: " + ui::motivoInItaliano(errno);
+      errore_ = "Impossibile leggere l'ingresso: " + base::motivoInItaliano(errno);
       fineFile_ = true;
       return false;
     }

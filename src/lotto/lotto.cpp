@@ -6,7 +6,7 @@
 #include "lotto/riga.h"
 #include "lotto/titoli.h"
 #include "pricing/prezzo.h"
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 namespace sp::lotto {
 namespace {
@@ -23,10 +23,10 @@ std::string nomeColonna(std::string nome) {
   return normalizza(nome);
 }
 
-const ui::NumberFormatter& formatoSenzaGruppi() {
-  static const ui::NumberFormatter formato = [] {
-    ui::NumberFormatter f;
-    f.setNumberStyle(ui::kNumberStyleDecimal);
+const base::NumberFormatter& formatoSenzaGruppi() {
+  static const base::NumberFormatter formato = [] {
+    base::NumberFormatter f;
+    f.setNumberStyle(base::kNumberStyleDecimal);
     f.setLocale("it_IT");
     f.setUsesGroupingSeparator(false);
     return f;

@@ -15,7 +15,7 @@
 #include "lotto/elenco.h"
 #include "lotto/lotto.h"
 #include "pricing/prezzo.h"
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 #ifndef STIMAPREZZI_VERSIONE
 #define STIMAPREZZI_VERSIONE "?"
@@ -109,7 +109,7 @@ class Uscita {
   bool scrivi(std::string_view dati) {
     if (file_) return file_->scrivi(dati);
     if (std::fwrite(dati.data(), 1, dati.size(), stdout) == dati.size()) return true;
-    errore_ = "Impossibile scrivere sull'uscita standard: " + sp::ui::motivoInItaliano(errno);
+    errore_ = "Impossibile scrivere sull'uscita standard: " + sp::base::motivoInItaliano(errno);
     return false;
   }
 
@@ -117,7 +117,7 @@ class Uscita {
   bool concludi(bool riuscito) {
     if (!file_) {
       if (std::fflush(stdout) == 0) return true;
-      errore_ = "Impossibile scrivere sull'uscita standard: " + sp::ui::motivoInItaliano(errno);
+      errore_ = "Impossibile scrivere sull'uscita standard: " + sp::base::motivoInItaliano(errno);
       return false;
     }
     const bool fatto = riuscito ? file_->concludi() : (file_->abbandona(), true);
@@ -128,7 +128,7 @@ class Uscita {
   std::string errore() const { return file_ ? file_->errore() : errore_; }
 
  private:
-  std::optional<sp::ui::FileSicuro> file_;
+  std::optional<sp::base::FileSicuro> file_;
   std::string errore_;
 };
 
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   if (!ingresso.empty() && ingresso != "-") {
     file = std::fopen(ingresso.c_str(), "rb");
     if (file == nullptr) {
-      avvisa("Impossibile aprire \"" + ingresso + "\": " + sp::ui::motivoInItaliano(errno));
+      avvisa("Impossibile aprire \"" + ingresso + "\": " + sp::base::motivoInItaliano(errno));
       return 1;
     }
   }

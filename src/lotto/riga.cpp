@@ -10,7 +10,7 @@
 #include "lotto/titoli.h"
 #include "pricing/calcolo.h"
 #include "pricing/prezzo.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 #include "ui/outlets.h"
 
 namespace sp::lotto {
@@ -164,7 +164,7 @@ Risultato prezzaRiga(const Riga& riga) {
   if (!riga.secondoValore.empty() && !foglia->haSecondoValore())
     return errore("Questa macchina non ha un secondo valore");
 
-  const pricing::Ingressi in{ui::leggiNumero(riga.valore), ui::leggiNumero(riga.secondoValore)};
+  const pricing::Ingressi in{base::leggiNumero(riga.valore), base::leggiNumero(riga.secondoValore)};
   return esitoDi(pricing::regoleDellaCategoria(macchina.stato(), in));
 }
 

@@ -1,13 +1,13 @@
 #include "pricing/preventivi.h"
 
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "pricing/prezzo.h"
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 namespace sp::pricing {
 namespace {
@@ -155,8 +155,8 @@ std::string numeroFoglio(double valore) {
 }
 
 std::string importoFoglio(double importo) {
-  ui::NumberFormatter formato;
-  formato.setNumberStyle(ui::kNumberStyleDecimal);
+  base::NumberFormatter formato;
+  formato.setNumberStyle(base::kNumberStyleDecimal);
   formato.setLocale("it_IT");
   formato.setUsesGroupingSeparator(false);
   return formato.stringForObjectValue(importo);

@@ -1,15 +1,15 @@
 #include "pricing/prezzo.h"
 
 #include "pricing/calcolo.h"
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 namespace sp::pricing {
 
 std::string formatta(double importo) {
   // Set up once: looking the locale's format up again is a fifth of a price.
-  static const ui::NumberFormatter formato = [] {
-    ui::NumberFormatter f;
-    f.setNumberStyle(ui::kNumberStyleDecimal);
+  static const base::NumberFormatter formato = [] {
+    base::NumberFormatter f;
+    f.setNumberStyle(base::kNumberStyleDecimal);
     f.setLocale("it_IT");
     return f;
   }();

@@ -60,7 +60,7 @@ class TextField : public Control {
   virtual std::string stringValue() const = 0;
   virtual void setHidden(bool hidden) = 0;
   virtual void setEnabled(bool enabled) = 0;
-  // The number the text denotes (see ui/lettura.h); the same in every binding.
+  // The number the text denotes (see base/lettura.h); the same in every binding.
   double doubleValue() const;
 };
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 #include "ui/operations.h"
 
 namespace sp::ui {
@@ -42,9 +42,9 @@ struct Outlets {
   Label* lblseconda = nullptr;
   TextField* txtprima = nullptr;
   TextField* txtseconda = nullptr;
-  NumberFormatter* formattonumero = nullptr;
+  base::NumberFormatter* formattonumero = nullptr;
   TextField* txtstampo = nullptr;
-  NumberFormatter* txtstampovaluta = nullptr;
+  base::NumberFormatter* txtstampovaluta = nullptr;
   Label* prnquotaro = nullptr;
 
   // The 15 option controls, in outlet order.

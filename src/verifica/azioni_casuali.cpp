@@ -7,7 +7,7 @@
 
 #include "catalogue/foglie.h"
 #include "pricing/selezione.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace sp {
 
@@ -104,7 +104,7 @@ std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
   const auto e = resto.find(" e ");
   if (e == std::string_view::npos) return {};
   // The first bound is the word before " e"; the second is followed by its unit.
-  return {ui::leggiNumero(resto.substr(0, resto.find(' '))), ui::leggiNumero(resto.substr(e + 3))};
+  return {base::leggiNumero(resto.substr(0, resto.find(' '))), base::leggiNumero(resto.substr(e + 3))};
 }
 
 void GeneratoreAzioni::impara(const StatoScelte& stato,

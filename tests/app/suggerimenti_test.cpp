@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pricing/prezzo.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace sp {
 namespace {
@@ -118,8 +118,8 @@ void prezziDellaCalcolo(const AppModello& app, const Grafico& g) {
 
 Grafico graficoDi(const AppModello& app) {
   const FinestraModello& f = app.finestra;
-  return grafico(app.stato, suggerimentiDi(app), ui::leggiNumero(f.txtprima.stringValue()),
-                 ui::leggiNumero(f.txtseconda.stringValue()));
+  return grafico(app.stato, suggerimentiDi(app), base::leggiNumero(f.txtprima.stringValue()),
+                 base::leggiNumero(f.txtseconda.stringValue()));
 }
 
 TEST(Grafico, OneSegmentPerIntervalAndTheTypedValueMarkedWhenItGivesAPrice) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 #include "ui/riga_risultato.h"
 #include "verifica/invarianti.h"
 
@@ -49,7 +49,7 @@ class TestiCattivi : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(TestiCattivi, EndInAPriceOrTheRulesAlert) {
   const Caso& c = GetParam();
-  const double letto = ui::leggiNumero(c.testo);
+  const double letto = base::leggiNumero(c.testo);
   if (std::isnan(c.letto)) {
     EXPECT_TRUE(std::isnan(letto)) << letto;
   } else {

@@ -141,9 +141,9 @@ struct FinestraRegistrata {
   EtichettaRegistrata lblseconda{"lblseconda", giornale};
   CampoRegistrato txtprima{"txtprima", giornale};
   CampoRegistrato txtseconda{"txtseconda", giornale};
-  ui::NumberFormatter formattonumero;
+  base::NumberFormatter formattonumero;
   CampoRegistrato txtstampo{"txtstampo", giornale};
-  ui::NumberFormatter txtstampovaluta;
+  base::NumberFormatter txtstampovaluta;
   EtichettaRegistrata prnquotaro{"prnquotaro", giornale};
 
   ui::Outlets outlets() { return ui::outletsDi(*this); }

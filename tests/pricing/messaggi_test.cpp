@@ -9,7 +9,7 @@
 
 #include "catalogue/foglie.h"
 #include "pricing/selezione.h"
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 namespace sp::pricing {
 namespace {
@@ -20,8 +20,8 @@ std::pair<double, double> numeriDel(std::string_view messaggio) {
   const auto e = messaggio.find(" e ", tra);
   if (tra == std::string_view::npos || e == std::string_view::npos) return {NAN, NAN};
   const std::string_view primo = messaggio.substr(tra + 4);
-  return {ui::leggiNumero(primo.substr(0, primo.find(' '))),
-          ui::leggiNumero(messaggio.substr(e + 3))};
+  return {base::leggiNumero(primo.substr(0, primo.find(' '))),
+          base::leggiNumero(messaggio.substr(e + 3))};
 }
 
 // A bound left open (one half of a split check) is not in the message.

@@ -1,13 +1,11 @@
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 #include <system_error>
 
-#include "ui/operations.h"
-
-namespace sp::ui {
+namespace sp::base {
 namespace {
 
 bool spazioAscii(char c) {
@@ -126,8 +124,4 @@ double leggiNumero(std::string_view testo) {
   return negativo ? -valore : valore;
 }
 
-double TextField::doubleValue() const {
-  return leggiNumero(stringValue());
-}
-
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -1,4 +1,4 @@
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace sp::ui {
+namespace sp::base {
 
 std::string motivoInItaliano(int codice) {
   switch (codice) {
@@ -104,4 +104,4 @@ std::optional<std::string> scriviFileSicuro(const std::string& percorso,
   return file.errore();
 }
 
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -1,6 +1,6 @@
 // Saving a file safely, with real files: the new text replaces the old one
 // only when complete, and a failure says where and why and changes nothing.
-#include "ui/file_sicuro.h"
+#include "base/file_sicuro.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-namespace sp::ui {
+namespace sp::base {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ TEST_F(FileSicuroTest, AFullDiskLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace sp::ui {
+namespace sp::base {
 
 class FileSicuro {
  public:
@@ -47,4 +47,4 @@ std::string motivoInItaliano(int codice);
 std::optional<std::string> scriviFileSicuro(const std::string& percorso,
                                             std::string_view contenuto);
 
-}  // namespace sp::ui
+}  // namespace sp::base

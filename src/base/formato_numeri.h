@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace sp::ui {
+namespace sp::base {
 
 inline constexpr int kNumberStyleDecimal = 1;
 
@@ -38,4 +38,4 @@ class NumberFormatter {
   const Format& formato() const;  // it_IT's until a locale is set
 };
 
-}  // namespace sp::ui
+}  // namespace sp::base

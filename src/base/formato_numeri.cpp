@@ -1,4 +1,4 @@
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-namespace sp::ui {
+namespace sp::base {
 
 // ICU's format, and what writing its plain decimal form by hand needs when it
 // is one: ICU takes most of a price to format a number, and the result line,
@@ -196,4 +196,4 @@ bool NumberFormatter::writesPlainFormItself() const {
   return formato().semplice;
 }
 
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -16,8 +16,8 @@
 
 #include <string_view>
 
-namespace sp::ui {
+namespace sp::base {
 
 double leggiNumero(std::string_view testo);
 
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -1,4 +1,4 @@
-#include "ui/number_formatter.h"
+#include "base/formato_numeri.h"
 
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace sp::ui {
+namespace sp::base {
 namespace {
 
 struct Caso {
@@ -119,4 +119,4 @@ TEST(FormatoItaliano, MatchesIcuOnEveryKindOfValue) {
 }
 
 }  // namespace
-}  // namespace sp::ui
+}  // namespace sp::base

@@ -1,4 +1,4 @@
-#include "ui/lettura.h"
+#include "base/lettura.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace sp::ui {
+namespace sp::base {
 namespace {
 
 struct Caso {
@@ -100,4 +100,4 @@ TEST(Lettura, OneMegabyteOfDigitsReads) {
 }
 
 }  // namespace
-}  // namespace sp::ui
+}  // namespace sp::base
