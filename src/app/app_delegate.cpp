@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "catalogue/catalogo.h"
-#include "catalogue/opzioni.h"
-#include "catalogue/selezione.h"
-#include "pricing/calcolo.h"
+#include "ui/calcolo.h"
+#include "ui/menu.h"
+#include "ui/opzioni.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {
@@ -38,37 +38,37 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::cmdscelta(const ui::PopUp& sender) {
-  catalogue::cmdscelta(outlets_, stato_, sender);
+  ui::cmdscelta(outlets_, stato_, sender);
 }
 void AppDelegate::cmdprimascelta(const ui::PopUp& sender) {
-  catalogue::cmdprimascelta(outlets_, stato_, sender);
+  ui::cmdprimascelta(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsecondascelta(const ui::PopUp& sender) {
-  catalogue::cmdsecondascelta(outlets_, stato_, sender);
+  ui::cmdsecondascelta(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsceltatrasmissioni(const ui::Button& sender) {
-  catalogue::cmdsceltatrasmissioni(outlets_, stato_, sender);
+  ui::cmdsceltatrasmissioni(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsceltapostoguida(const ui::Button& sender) {
-  catalogue::cmdsceltapostoguida(outlets_, stato_, sender);
+  ui::cmdsceltapostoguida(outlets_, stato_, sender);
 }
 void AppDelegate::cmbsceltarevesibile(const ui::Button& sender) {
-  catalogue::cmbsceltarevesibile(outlets_, stato_, sender);
+  ui::cmbsceltarevesibile(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsceltacingolatura(const ui::Button& sender) {
-  catalogue::cmdsceltacingolatura(outlets_, stato_, sender);
+  ui::cmdsceltacingolatura(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsceltamietitrebbia(const ui::Button& sender) {
-  catalogue::cmdsceltamietitrebbia(outlets_, stato_, sender);
+  ui::cmdsceltamietitrebbia(outlets_, stato_, sender);
 }
 void AppDelegate::cmdsceltatestata(const ui::Button& sender) {
-  catalogue::cmdsceltatestata(outlets_, stato_, sender);
+  ui::cmdsceltatestata(outlets_, stato_, sender);
 }
 void AppDelegate::cmdvendemmiatrici(const ui::Button& sender) {
-  catalogue::cmdvendemmiatrici(outlets_, stato_, sender);
+  ui::cmdvendemmiatrici(outlets_, stato_, sender);
 }
 void AppDelegate::cmdcalcola(const ui::Control&) {
-  pricing::cmdcalcola(outlets_, stato_, *alerts_);
+  ui::cmdcalcola(outlets_, stato_, *alerts_);
 }
 
 }  // namespace sp

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "base/formato_numeri.h"
 #include "state/stato_scelte.h"
 #include "ui/model/controlli.h"
-#include "base/formato_numeri.h"
 #include "ui/outlets.h"
 
 namespace sp {
@@ -44,22 +44,22 @@ class FinestraModello {
   ui::model::ModelPopUp popscelta;
   ui::model::ModelPopUp popprimascelta;
   ui::model::ModelPopUp popsecondascelta;
-  ModelButton RadioStandard{radio, ui::kOutletOpzioni[0].tag};
-  ModelButton RadioCVT{radio, ui::kOutletOpzioni[1].tag};
-  ModelButton RadioPowershift{radio, ui::kOutletOpzioni[2].tag};
+  ModelButton RadioStandard{radio, catalogue::kVociOpzioni[0].tag};
+  ModelButton RadioCVT{radio, catalogue::kVociOpzioni[1].tag};
+  ModelButton RadioPowershift{radio, catalogue::kVociOpzioni[2].tag};
   ui::model::ModelBox frmtrasmissioni;
-  ModelButton radiocabina{radio, ui::kOutletOpzioni[3].tag};
-  ModelButton radionocabina{radio, ui::kOutletOpzioni[4].tag};
-  ModelButton CBReversibile{ModelButton::Tipo::casella, ui::kOutletOpzioni[5].tag};
-  ModelButton radiogomma{radio, ui::kOutletOpzioni[6].tag};
-  ModelButton radioacciaio{radio, ui::kOutletOpzioni[7].tag};
-  ModelButton radiofissa{radio, ui::kOutletOpzioni[8].tag};
-  ModelButton radioautolivellante{radio, ui::kOutletOpzioni[9].tag};
-  ModelButton radiomais{radio, ui::kOutletOpzioni[10].tag};
-  ModelButton radiofrumento{radio, ui::kOutletOpzioni[11].tag};
-  ModelButton radiogirasole{radio, ui::kOutletOpzioni[12].tag};
-  ModelButton radiosemoventi{radio, ui::kOutletOpzioni[13].tag};
-  ModelButton radiotrainate{radio, ui::kOutletOpzioni[14].tag};
+  ModelButton radiocabina{radio, catalogue::kVociOpzioni[3].tag};
+  ModelButton radionocabina{radio, catalogue::kVociOpzioni[4].tag};
+  ModelButton CBReversibile{ModelButton::Tipo::casella, catalogue::kVociOpzioni[5].tag};
+  ModelButton radiogomma{radio, catalogue::kVociOpzioni[6].tag};
+  ModelButton radioacciaio{radio, catalogue::kVociOpzioni[7].tag};
+  ModelButton radiofissa{radio, catalogue::kVociOpzioni[8].tag};
+  ModelButton radioautolivellante{radio, catalogue::kVociOpzioni[9].tag};
+  ModelButton radiomais{radio, catalogue::kVociOpzioni[10].tag};
+  ModelButton radiofrumento{radio, catalogue::kVociOpzioni[11].tag};
+  ModelButton radiogirasole{radio, catalogue::kVociOpzioni[12].tag};
+  ModelButton radiosemoventi{radio, catalogue::kVociOpzioni[13].tag};
+  ModelButton radiotrainate{radio, catalogue::kVociOpzioni[14].tag};
   ui::model::ModelLabel lblprima{"Valore"};
   ui::model::ModelLabel lblseconda{"Secondo valore"};
   ui::model::ModelTextField txtprima;

@@ -141,11 +141,11 @@ class IngressoGruppi final : public QObject {
 
 // An option control's caption and tag, from the one list of them.
 QString didascalia(std::size_t opzione) {
-  const std::string_view testo = ui::kOutletOpzioni[opzione].didascalia;
+  const std::string_view testo = catalogue::kVociOpzioni[opzione].didascalia;
   return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 std::int64_t tag(std::size_t opzione) {
-  return ui::kOutletOpzioni[opzione].tag;
+  return catalogue::kVociOpzioni[opzione].tag;
 }
 
 }  // namespace

@@ -119,9 +119,9 @@ Stima stimaDi(const StatoScelte& stato, pricing::Ingressi in, const pricing::Pre
   const catalogue::Foglia* foglia = catalogue::fogliaDi(stato);
   if (!foglia) return s;
   s.macchina = catalogue::percorso(*foglia);
-  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
+  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
     if (stato.*kOpzioni[i].membro && foglia->offre(catalogue::kGruppoDellOpzione[i]))
-      s.opzioni.emplace_back(ui::kOutletOpzioni[i].didascalia);
+      s.opzioni.emplace_back(catalogue::kVociOpzioni[i].didascalia);
   const auto valore = [&](std::string_view didascalia, double v, pricing::Campo campo) {
     const auto insieme = pricing::ammessi(stato, campo);
     s.valori.push_back({std::string(didascalia), v, insieme ? pricing::descrivi(*insieme) : ""});

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "catalogue/catalogo.h"
-#include "ui/outlets.h"
 
 namespace sp::catalogue {
 
@@ -134,7 +133,7 @@ inline constexpr std::array<DidascalieSottotipi, 5> kDidascalieViticoltura{{
 }};
 inline constexpr Didascalie kDidascalieViticolturaFuoriElenco{"Peso  kg", ""};
 
-// An option control by its position in the outlet order (ui::kOutletOpzioni).
+// An option control by its position in the order the window lays them out.
 enum class Opzione : std::size_t {
   RadioStandard,
   RadioCVT,
@@ -156,7 +155,34 @@ enum class Opzione : std::size_t {
 constexpr std::size_t indice(Opzione o) {
   return static_cast<std::size_t>(o);
 }
-static_assert(indice(Opzione::radiotrainate) + 1 == ui::kOutletOpzioni.size());
+
+// Each option control as the window has always named it, the fixed tag of
+// the radio button (0 for the check box) and its caption on screen.
+struct VoceOpzione {
+  std::string_view nome;
+  std::int64_t tag;
+  std::string_view didascalia;
+};
+
+// In the order of Opzione.
+inline constexpr std::array<VoceOpzione, 15> kVociOpzioni{{
+    {"RadioStandard", 0, "Standard"},
+    {"RadioCVT", 2, "CVT"},
+    {"RadioPowershift", 1, "Powershift"},
+    {"radiocabina", 0, "Con cabina"},
+    {"radionocabina", 1, "Senza cabina"},
+    {"CBReversibile", 0, "Posto di guida reversibile"},
+    {"radiogomma", 0, "In gomma"},
+    {"radioacciaio", 1, "In acciaio"},
+    {"radiofissa", 0, "Fissa"},
+    {"radioautolivellante", 1, "Autolivellante"},
+    {"radiomais", 0, "Mais"},
+    {"radiofrumento", 1, "Frumento"},
+    {"radiogirasole", 2, "Girasole"},
+    {"radiosemoventi", 0, "Semovente"},
+    {"radiotrainate", 1, "Trainata"},
+}};
+static_assert(indice(Opzione::radiotrainate) + 1 == kVociOpzioni.size());
 
 // The option controls that a sub-type enables, in the order they are enabled.
 struct OpzioniAbilitate {

@@ -5,7 +5,6 @@
 
 #include "catalogue/catalogo.h"
 #include "catalogue/gruppi_opzioni.h"
-#include "ui/riga_risultato.h"
 
 namespace sp::catalogue {
 namespace {
@@ -78,16 +77,6 @@ const TagDelGruppo* semplice(GruppoOpzioni gruppo) {
       return nullptr;
   }
 }
-
-// An option changes the machine priced: the old amount does not stay beside it.
-void scegli(const ui::Outlets& o, StatoScelte& stato, GruppoOpzioni gruppo,
-            const ui::Button& sender) {
-  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
-  DopoOpzione dopo = sceltaOpzione(stato, gruppo, sender.tag());
-  stato = std::move(dopo.stato);
-  mostraEffetto(o, dopo.effetto);
-}
-
 }  // namespace
 
 DopoOpzione sceltaOpzione(const StatoScelte& stato, GruppoOpzioni gruppo, std::int64_t tag) {
@@ -110,50 +99,6 @@ DopoOpzione sceltaOpzione(const StatoScelte& stato, GruppoOpzioni gruppo, std::i
     }
   }
   return dopo;
-}
-
-void mostraEffetto(const ui::Outlets& o, const EffettoOpzione& effetto) {
-  if (!effetto.lblprima.empty()) o.lblprima->setStringValue(effetto.lblprima);
-  if (effetto.cabinaAbilitata) {
-    o.radiocabina->setEnabled(*effetto.cabinaAbilitata);
-    o.radionocabina->setEnabled(*effetto.cabinaAbilitata);
-  }
-  if (effetto.spegniCabina) {
-    o.radiocabina->setState(0);
-    o.radionocabina->setState(0);
-  }
-  if (effetto.spegniCVT) o.RadioCVT->setState(0);
-}
-
-void cmdsceltatrasmissioni(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::trasmissione, sender);
-}
-
-void cmdsceltapostoguida(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::postoGuida, sender);
-}
-
-// The box has no tag: its state, read from the outlet, is what counts.
-void cmbsceltarevesibile(const ui::Outlets& o, StatoScelte& stato, const ui::Button&) {
-  o.prnquotaro->setStringValue(ui::kRigaAzzerata);
-  stato =
-      sceltaOpzione(stato, GruppoOpzioni::reversibile, o.CBReversibile->state() != 0 ? 1 : 0).stato;
-}
-
-void cmdsceltacingolatura(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::cingolatura, sender);
-}
-
-void cmdsceltamietitrebbia(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::mietitrebbia, sender);
-}
-
-void cmdsceltatestata(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::testata, sender);
-}
-
-void cmdvendemmiatrici(const ui::Outlets& o, StatoScelte& stato, const ui::Button& sender) {
-  scegli(o, stato, GruppoOpzioni::vendemmiatrici, sender);
 }
 
 }  // namespace sp::catalogue

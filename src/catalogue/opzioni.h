@@ -1,11 +1,9 @@
 // The seven option groups of the self-propelled machines: what choosing an
-// option does, first as a pure function of the selection state, then as the
-// handlers that apply it to the window.
+// option does, as a pure function of the selection state.
 //
 // A choice stores the button's tag, sets its group's flags and, for some
-// groups, changes the caption or other option controls. Each handler also
-// resets the result line: a price shown belongs to the options it was
-// computed with.
+// groups, changes the caption or other option controls. The window's
+// handlers apply it (ui/opzioni.h).
 #pragma once
 
 #include <cstdint>
@@ -14,8 +12,6 @@
 
 #include "catalogue/foglie.h"
 #include "state/stato_scelte.h"
-#include "ui/operations.h"
-#include "ui/outlets.h"
 
 namespace sp::catalogue {
 
@@ -38,19 +34,5 @@ struct DopoOpzione {
 // reversible driving position, `tag` is its state after the click (non-zero:
 // on). The prices and the menu indices of `stato` are carried over unchanged.
 DopoOpzione sceltaOpzione(const StatoScelte& stato, GruppoOpzioni gruppo, std::int64_t tag);
-
-// The effect applied to the window, in a fixed order: caption, the cab
-// buttons' enabled state, then the buttons turned off.
-void mostraEffetto(const ui::Outlets& outlets, const EffettoOpzione& effetto);
-
-void cmdsceltatrasmissioni(const ui::Outlets& outlets, StatoScelte& stato,
-                           const ui::Button& sender);
-void cmdsceltapostoguida(const ui::Outlets& outlets, StatoScelte& stato, const ui::Button& sender);
-void cmbsceltarevesibile(const ui::Outlets& outlets, StatoScelte& stato, const ui::Button& sender);
-void cmdsceltacingolatura(const ui::Outlets& outlets, StatoScelte& stato, const ui::Button& sender);
-void cmdsceltamietitrebbia(const ui::Outlets& outlets, StatoScelte& stato,
-                           const ui::Button& sender);
-void cmdsceltatestata(const ui::Outlets& outlets, StatoScelte& stato, const ui::Button& sender);
-void cmdvendemmiatrici(const ui::Outlets& outlets, StatoScelte& stato, const ui::Button& sender);
 
 }  // namespace sp::catalogue

@@ -1,16 +1,14 @@
-// The handlers of the three cascading menus: category, machine type, sub-type.
+// What choosing an item of each of the three cascading menus (category,
+// machine type, sub-type) leaves in the selection record.
 //
-// Each stores its own index in StatoScelte, switches every option off and
-// reconfigures the window below it. An entry that a refilled menu shows but
-// that nobody chose counts as not chosen (its stored index is -1), so that
-// what is priced is always what the user picked.
+// Each choice stores its own index and switches every option off. An entry
+// that a refilled menu shows but that nobody chose counts as not chosen (its
+// stored index is -1), so that what is priced is always what the user picked.
 #pragma once
 
 #include <cstdint>
 
 #include "state/stato_scelte.h"
-#include "ui/operations.h"
-#include "ui/outlets.h"
 
 namespace sp::catalogue {
 
@@ -20,9 +18,5 @@ namespace sp::catalogue {
 StatoScelte dopoCategoria(StatoScelte stato, std::int64_t indice);
 StatoScelte dopoTipo(StatoScelte stato, std::int64_t indice);
 StatoScelte dopoSottotipo(StatoScelte stato, std::int64_t indice);
-
-void cmdscelta(const ui::Outlets& outlets, StatoScelte& stato, const ui::PopUp& sender);
-void cmdprimascelta(const ui::Outlets& outlets, StatoScelte& stato, const ui::PopUp& sender);
-void cmdsecondascelta(const ui::Outlets& outlets, StatoScelte& stato, const ui::PopUp& sender);
 
 }  // namespace sp::catalogue

@@ -8,7 +8,6 @@
 #include "lotto/macchina.h"
 #include "pricing/ammessi.h"
 #include "pricing/selezione.h"
-#include "ui/outlets.h"
 
 namespace sp::lotto {
 namespace {
@@ -45,7 +44,7 @@ std::string chiave(const Macchina& m) {
     k += m.stato().*campo.membro ? '1' : '0';
   for (const auto& campo : kCampiInteri)
     k += std::to_string(m.stato().*campo.membro) + ',';
-  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
+  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
     k += m.abilitato(i) ? 'a' : 'd';
   k += m.reversibile() ? 'r' : '-';
   k += m.lblprima();
@@ -80,14 +79,14 @@ std::vector<VoceElenco> elenco() {
                      {},      {}};
         for (const std::size_t c : p.clic)
           v.opzioni +=
-              (v.opzioni.empty() ? "" : " + ") + std::string(ui::kOutletOpzioni[c].didascalia);
+              (v.opzioni.empty() ? "" : " + ") + std::string(catalogue::kVociOpzioni[c].didascalia);
         if (foglia.haSecondoValore()) {
           v.didascaliaSeconda = foglia.didascalie.lblseconda;
           v.ammessiSecondi = ammessiDi(stato, pricing::Campo::txtseconda);
         }
         voci.push_back(std::move(v));
       }
-      for (std::size_t c = 0; c < ui::kOutletOpzioni.size(); ++c) {
+      for (std::size_t c = 0; c < catalogue::kVociOpzioni.size(); ++c) {
         Passo dopo = p;
         if (!dopo.macchina.clicca(c) || !visti.insert(chiave(dopo.macchina)).second) continue;
         dopo.clic.push_back(c);

@@ -4,18 +4,12 @@
 
 #include "catalogue/opzioni.h"
 #include "catalogue/selezione.h"
-#include "ui/outlets.h"
 
 namespace sp::lotto {
 namespace {
 
-constexpr std::size_t indiceDi(ui::Button* ui::Outlets::*membro) {
-  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
-    if (ui::kOutletOpzioni[i].membro == membro) return i;
-  return ui::kOutletOpzioni.size();
-}
-constexpr std::size_t kCabina = indiceDi(&ui::Outlets::radiocabina);
-constexpr std::size_t kSenzaCabina = indiceDi(&ui::Outlets::radionocabina);
+constexpr std::size_t kCabina = catalogue::indice(catalogue::Opzione::radiocabina);
+constexpr std::size_t kSenzaCabina = catalogue::indice(catalogue::Opzione::radionocabina);
 
 }  // namespace
 
@@ -32,7 +26,7 @@ Macchina::Macchina(const catalogue::Foglia& foglia)
 bool Macchina::clicca(std::size_t controllo) {
   if (controllo >= abilitati_.size() || !abilitati_[controllo]) return false;
   const catalogue::GruppoOpzioni gruppo = catalogue::kGruppoDellOpzione[controllo];
-  std::int64_t tag = ui::kOutletOpzioni[controllo].tag;
+  std::int64_t tag = catalogue::kVociOpzioni[controllo].tag;
   if (gruppo == catalogue::GruppoOpzioni::reversibile) {
     reversibile_ = !reversibile_;
     tag = reversibile_ ? 1 : 0;

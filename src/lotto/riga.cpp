@@ -4,14 +4,13 @@
 #include <array>
 #include <optional>
 
+#include "base/lettura.h"
 #include "catalogue/catalogo.h"
 #include "catalogue/foglie.h"
 #include "lotto/macchina.h"
 #include "lotto/titoli.h"
-#include "pricing/calcolo.h"
 #include "pricing/prezzo.h"
-#include "base/lettura.h"
-#include "ui/outlets.h"
+#include "pricing/selezione.h"
 
 namespace sp::lotto {
 namespace {
@@ -41,7 +40,7 @@ struct Elenchi {
       for (const Titoli s : perTipo)
         sottotipi.back().emplace_back(s);
     }
-    for (const ui::OutletOpzione& o : ui::kOutletOpzioni)
+    for (const catalogue::VoceOpzione& o : catalogue::kVociOpzioni)
       opzioni.push_back(normalizza(o.didascalia));
   }
 };
@@ -90,8 +89,8 @@ std::optional<std::size_t> controlloDi(std::string_view didascalia) {
   const auto inizio = didascalia.find_first_not_of(" \t");
   const std::string_view nuda =
       didascalia.substr(inizio, didascalia.find_last_not_of(" \t") - inizio + 1);
-  for (std::size_t i = 0; i < ui::kOutletOpzioni.size(); ++i)
-    if (ui::kOutletOpzioni[i].didascalia == nuda) return i;  // as written on screen
+  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
+    if (catalogue::kVociOpzioni[i].didascalia == nuda) return i;  // as written on screen
   const std::string cercata = normalizza(didascalia);
   const auto& opzioni = elenchi().opzioni;
   for (std::size_t i = 0; i < opzioni.size(); ++i)

@@ -1,7 +1,7 @@
 #include "pricing/prezzo.h"
 
-#include "pricing/calcolo.h"
 #include "base/formato_numeri.h"
+#include "pricing/selezione.h"
 
 namespace sp::pricing {
 

@@ -59,4 +59,8 @@ Esito valuta(const RegolaDellaSelezione& regola, const StatoScelte& stato, Ingre
       regola.regole);
 }
 
+Esito regoleDellaCategoria(const StatoScelte& stato, Ingressi in) {
+  return valuta(regolaDi(stato), stato, in);
+}
+
 }  // namespace sp::pricing

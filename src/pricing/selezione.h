@@ -46,4 +46,10 @@ std::vector<double> limitiDi(const RegolaDellaSelezione& regola);
 // The outcome of a rule for the option flags of `stato` and the two values.
 Esito valuta(const RegolaDellaSelezione& regola, const StatoScelte& stato, Ingressi in);
 
+// The rules that pick the outcome from the selection and the values.
+using Regole = Esito (*)(const StatoScelte&, Ingressi);
+
+// The category of `scelta`, or the rejection "Nessuna valore selezionato".
+Esito regoleDellaCategoria(const StatoScelte& stato, Ingressi in);
+
 }  // namespace sp::pricing

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "base/formato_numeri.h"
+#include "catalogue/didascalie.h"
 #include "ui/operations.h"
 
 namespace sp::ui {
@@ -163,30 +164,25 @@ Outlets outletsDi(Controlli& c) {
   };
 }
 
-struct OutletOpzione {
-  Button* Outlets::*membro;
-  std::int64_t tag;             // the radio button's fixed tag; 0 for the check box
-  std::string_view didascalia;  // what the control reads on screen
-};
-
-// The option controls in outlet order, with what the window builders give
-// them: the list that the handlers walk.
-inline constexpr std::array<OutletOpzione, 15> kOutletOpzioni{{
-    {&Outlets::RadioStandard, 0, "Standard"},
-    {&Outlets::RadioCVT, 2, "CVT"},
-    {&Outlets::RadioPowershift, 1, "Powershift"},
-    {&Outlets::radiocabina, 0, "Con cabina"},
-    {&Outlets::radionocabina, 1, "Senza cabina"},
-    {&Outlets::CBReversibile, 0, "Posto di guida reversibile"},
-    {&Outlets::radiogomma, 0, "In gomma"},
-    {&Outlets::radioacciaio, 1, "In acciaio"},
-    {&Outlets::radiofissa, 0, "Fissa"},
-    {&Outlets::radioautolivellante, 1, "Autolivellante"},
-    {&Outlets::radiomais, 0, "Mais"},
-    {&Outlets::radiofrumento, 1, "Frumento"},
-    {&Outlets::radiogirasole, 2, "Girasole"},
-    {&Outlets::radiosemoventi, 0, "Semovente"},
-    {&Outlets::radiotrainate, 1, "Trainata"},
+// The option controls in outlet order, each the control of the catalogue's
+// option at the same place (catalogue::kVociOpzioni gives its tag and
+// caption): the list that the handlers walk.
+inline constexpr std::array<Button * Outlets::*, 15> kOutletOpzioni{{
+    &Outlets::RadioStandard,
+    &Outlets::RadioCVT,
+    &Outlets::RadioPowershift,
+    &Outlets::radiocabina,
+    &Outlets::radionocabina,
+    &Outlets::CBReversibile,
+    &Outlets::radiogomma,
+    &Outlets::radioacciaio,
+    &Outlets::radiofissa,
+    &Outlets::radioautolivellante,
+    &Outlets::radiomais,
+    &Outlets::radiofrumento,
+    &Outlets::radiogirasole,
+    &Outlets::radiosemoventi,
+    &Outlets::radiotrainate,
 }};
 
 inline constexpr std::array<std::string_view, 15> kNomiOpzioni = nomiOutlet<Ruolo::opzione>();
@@ -198,16 +194,22 @@ static_assert([] {
   perOgniOutlet(
       [&](auto r, std::string_view, auto& membro) {
         if constexpr (r() == Ruolo::opzione)
-          stessi = stessi && &(o.*kOutletOpzioni[i++].membro) == &membro;
+          stessi = stessi && &(o.*kOutletOpzioni[i++]) == &membro;
       },
       o);
   return stessi && i == kOutletOpzioni.size();
+}());
+// ... and bears the name of the catalogue's option at that place.
+static_assert([] {
+  for (std::size_t i = 0; i < kNomiOpzioni.size(); ++i)
+    if (kNomiOpzioni[i] != catalogue::kVociOpzioni[i].nome) return false;
+  return kNomiOpzioni.size() == catalogue::kVociOpzioni.size();
 }());
 
 inline std::array<Button*, 15> Outlets::opzioni() const {
   std::array<Button*, 15> bottoni{};
   for (std::size_t i = 0; i < bottoni.size(); ++i)
-    bottoni[i] = this->*kOutletOpzioni[i].membro;
+    bottoni[i] = this->*kOutletOpzioni[i];
   return bottoni;
 }
 

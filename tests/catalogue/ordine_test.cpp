@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/opzioni.h"
-#include "catalogue/selezione.h"
 #include "catalogue/vista.h"
+#include "ui/menu.h"
 #include "ui/model/controlli.h"
+#include "ui/opzioni.h"
 #include "ui/outlets.h"
 
 namespace sp::catalogue {
@@ -226,19 +226,19 @@ TEST_P(Ordine, OperatesTheControlsInItsOrder) {
 auto categoria(std::int64_t n) {
   return [n](FinestraRegistrata& f, const ui::Outlets& o, StatoScelte& s) {
     f.popscelta.indice = n;
-    cmdscelta(o, s, f.popscelta);
+    ui::cmdscelta(o, s, f.popscelta);
   };
 }
 auto tipo(std::int64_t n) {
   return [n](FinestraRegistrata& f, const ui::Outlets& o, StatoScelte& s) {
     f.popprimascelta.indice = n;
-    cmdprimascelta(o, s, f.popprimascelta);
+    ui::cmdprimascelta(o, s, f.popprimascelta);
   };
 }
 auto sottotipo(std::int64_t n) {
   return [n](FinestraRegistrata& f, const ui::Outlets& o, StatoScelte& s) {
     f.popsecondascelta.indice = n;
-    cmdsecondascelta(o, s, f.popsecondascelta);
+    ui::cmdsecondascelta(o, s, f.popsecondascelta);
   };
 }
 template <typename Handler>
@@ -316,14 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    0,
                    0,
-                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
+                   clic(ui::cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
                    {kCorta, "RadioStandard.tag", "radiocabina.setEnabled(1)",
                     "radionocabina.setEnabled(1)"}},
         CasoOrdine{"powershift_convenzionali",
                    0,
                    0,
                    0,
-                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioPowershift),
+                   clic(ui::cmdsceltatrasmissioni, &FinestraRegistrata::RadioPowershift),
                    {kCorta, "RadioPowershift.tag", "radiocabina.setEnabled(0)",
                     "radionocabina.setEnabled(0)"}},
         CasoOrdine{
@@ -331,61 +331,61 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             0,
             1,
-            clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioCVT),
+            clic(ui::cmdsceltatrasmissioni, &FinestraRegistrata::RadioCVT),
             {kCorta, "RadioCVT.tag", "radiocabina.setState(0)", "radionocabina.setState(0)"}},
         CasoOrdine{"standard_isodiametrici",
                    0,
                    0,
                    2,
-                   clic(cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
+                   clic(ui::cmdsceltatrasmissioni, &FinestraRegistrata::RadioStandard),
                    {kCorta, "RadioStandard.tag"}},
         CasoOrdine{"cabina_specializzati",
                    0,
                    0,
                    1,
-                   clic(cmdsceltapostoguida, &FinestraRegistrata::radiocabina),
+                   clic(ui::cmdsceltapostoguida, &FinestraRegistrata::radiocabina),
                    {kCorta, "radiocabina.tag", "RadioCVT.setState(0)"}},
         CasoOrdine{"cabina_convenzionali",
                    0,
                    0,
                    0,
-                   clic(cmdsceltapostoguida, &FinestraRegistrata::radionocabina),
+                   clic(ui::cmdsceltapostoguida, &FinestraRegistrata::radionocabina),
                    {kCorta, "radionocabina.tag"}},
         CasoOrdine{"reversibile_dal_controllo",
                    0,
                    0,
                    2,
-                   clic(cmbsceltarevesibile, &FinestraRegistrata::radiogomma),
+                   clic(ui::cmbsceltarevesibile, &FinestraRegistrata::radiogomma),
                    {kCorta, "CBReversibile.state"}},
         CasoOrdine{"acciaio",
                    0,
                    0,
                    3,
-                   clic(cmdsceltacingolatura, &FinestraRegistrata::radioacciaio),
+                   clic(ui::cmdsceltacingolatura, &FinestraRegistrata::radioacciaio),
                    {kCorta, "radioacciaio.tag"}},
         CasoOrdine{"autolivellante",
                    0,
                    2,
                    0,
-                   clic(cmdsceltamietitrebbia, &FinestraRegistrata::radioautolivellante),
+                   clic(ui::cmdsceltamietitrebbia, &FinestraRegistrata::radioautolivellante),
                    {kCorta, "radioautolivellante.tag", "lblprima.setStringValue(Peso CV)"}},
         CasoOrdine{"girasole",
                    0,
                    2,
                    1,
-                   clic(cmdsceltatestata, &FinestraRegistrata::radiogirasole),
+                   clic(ui::cmdsceltatestata, &FinestraRegistrata::radiogirasole),
                    {kCorta, "radiogirasole.tag", "lblprima.setStringValue(Peso kg)"}},
         CasoOrdine{"mietitrebbia_tag_2",
                    0,
                    2,
                    0,
-                   clic(cmdsceltamietitrebbia, &FinestraRegistrata::radiogirasole),
+                   clic(ui::cmdsceltamietitrebbia, &FinestraRegistrata::radiogirasole),
                    {kCorta, "radiogirasole.tag"}},
         CasoOrdine{"semoventi",
                    0,
                    3,
                    0,
-                   clic(cmdvendemmiatrici, &FinestraRegistrata::radiosemoventi),
+                   clic(ui::cmdvendemmiatrici, &FinestraRegistrata::radiosemoventi),
                    {kCorta, "radiosemoventi.tag", "lblprima.setStringValue(Potenza CV)"}}),
     test::PerNome{});
 

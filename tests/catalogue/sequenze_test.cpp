@@ -10,7 +10,7 @@
 
 #include "app/finestra_modello.h"
 #include "catalogue/vista.h"
-#include "pricing/calcolo.h"
+#include "ui/calcolo.h"
 
 namespace sp {
 namespace {
@@ -28,7 +28,7 @@ pricing::Esito registra(const StatoScelte& stato, pricing::Ingressi) {
 
 class Sequenze : public ::testing::Test {
  protected:
-  void calcola() { pricing::calcola(app.delegate.outlets(), app.stato, f.alerts, registra); }
+  void calcola() { ui::calcola(app.delegate.outlets(), app.stato, f.alerts, registra); }
 
   AppModello app;
   FinestraModello& f = app.finestra;

@@ -111,7 +111,7 @@ RigaGenerata genera(Caso& caso) {
     }
     const std::size_t i =
         !offerte.empty() && caso() % 5 != 0 ? offerte[caso() % offerte.size()] : caso() % 15;
-    const std::string scritto = comeDigitato(ui::kOutletOpzioni[i].didascalia, caso);
+    const std::string scritto = comeDigitato(catalogue::kVociOpzioni[i].didascalia, caso);
     r.campi[3] += scritto;
     if (!w.opzioni()[i]->click()) {
       // The message quotes the caption as written, blanks around dropped

@@ -1,5 +1,5 @@
 // The calculation frame around any rules: reset, outcome, discount, format.
-#include "pricing/calcolo.h"
+#include "ui/calcolo.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "pricing/calcolo.h"
+#include "ui/calcolo.h"
 
 namespace sp::pricing::prova {
 

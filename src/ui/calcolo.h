@@ -1,0 +1,22 @@
+// The calculate command: what of the calculation belongs to the window.
+//
+//   reset price and result line → read the two fields → the rules' outcome →
+//   price, rejection (empty the field, short line, alert) or alert →
+//   the pure price (pricing/prezzo.h): discount and format → result line
+#pragma once
+
+#include "pricing/esito.h"
+#include "pricing/selezione.h"
+#include "state/stato_scelte.h"
+#include "ui/operations.h"
+#include "ui/outlets.h"
+
+namespace sp::ui {
+
+void cmdcalcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts);
+
+// The frame around any rules: what cmdcalcola does with regoleDellaCategoria.
+void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
+             pricing::Regole regole);
+
+}  // namespace sp::ui
