@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/finestra_modello.h"
-#include "pricing/ammessi.h"
-#include "pricing/prezzo.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void BM_prezzoDi(benchmark::State& state) {
   sp::StatoScelte stato;
   stato.powershift = true;
   for (auto _ : state) {
-    sp::pricing::Prezzo p = sp::pricing::prezzoDi(stato, {250, 0});
+    sp::prezzi::Prezzo p = sp::prezzi::prezzoDi(stato, {250, 0});
     benchmark::DoNotOptimize(p.testo.data());
   }
 }
@@ -50,7 +50,7 @@ void BM_ammessi(benchmark::State& state) {
   sp::StatoScelte stato;
   stato.powershift = true;
   for (auto _ : state) {
-    auto insieme = sp::pricing::ammessi(stato, sp::pricing::Campo::txtprima);
+    auto insieme = sp::prezzi::ammessi(stato, sp::prezzi::Campo::txtprima);
     benchmark::DoNotOptimize(insieme->data());
   }
 }

@@ -14,8 +14,8 @@
 #include "lotto/lettore_csv.h"
 #include "lotto/lotto.h"
 #include "lotto/macchina.h"
-#include "pricing/ammessi.h"
-#include "pricing/prezzo.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/prezzo.h"
 #include "ui/outlets.h"
 
 namespace {
@@ -32,15 +32,15 @@ std::FILE* fileGenerato() {
     sp::lotto::Macchina m(*v.foglia);
     for (const std::size_t c : v.clic)
       m.clicca(c);
-    const auto x = sp::pricing::ammessi(m.stato(), sp::pricing::Campo::txtprima);
+    const auto x = sp::prezzi::ammessi(m.stato(), sp::prezzi::Campo::txtprima);
     double valore = 100;
     if (x && !x->empty() && std::isfinite(x->front().minimo))
       valore = x->front().minimo + static_cast<double>(n % 97);
     std::string secondo;
     if (v.foglia->haSecondoValore()) {
-      const auto y = sp::pricing::ammessi(m.stato(), sp::pricing::Campo::txtseconda);
+      const auto y = sp::prezzi::ammessi(m.stato(), sp::prezzi::Campo::txtseconda);
       secondo = y && !y->empty() && std::isfinite(y->front().minimo)
-                    ? sp::pricing::formatta(y->front().minimo)
+                    ? sp::prezzi::formatta(y->front().minimo)
                     : "1";
     }
     const bool sconosciuta = n % 50 == 0;
@@ -49,7 +49,7 @@ std::FILE* fileGenerato() {
                  static_cast<int>(v.foglia->tipo.size()), v.foglia->tipo.data(),
                  sconosciuta ? 5 : static_cast<int>(v.foglia->sottotipo.size()),
                  sconosciuta ? "Bocce" : v.foglia->sottotipo.data(), v.opzioni.c_str(),
-                 sp::pricing::formatta(valore).c_str(), secondo.c_str());
+                 sp::prezzi::formatta(valore).c_str(), secondo.c_str());
   }
   std::fflush(f);
   return f;

@@ -4,7 +4,7 @@
 
 #include "app/scheda.h"
 #include "app/sessione.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #ifdef STIMAPREZZI_PDF
 #include "app/pdf_qt.h"
 #endif

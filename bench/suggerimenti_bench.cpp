@@ -7,8 +7,8 @@
 
 #include "app/finestra_modello.h"
 #include "app/suggerimenti.h"
-#include "catalogue/ricerca.h"
 #include "base/lettura.h"
+#include "motore/catalogo/ricerca.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void BM_ricerca_tasto(benchmark::State& state) {
   const std::string scritto = "trattori conv";
   std::size_t n = 1;
   for (auto _ : state) {
-    const auto trovate = sp::catalogue::cerca(std::string_view(scritto).substr(0, n));
+    const auto trovate = sp::catalogo::cerca(std::string_view(scritto).substr(0, n));
     benchmark::DoNotOptimize(trovate.data());
     n = n % scritto.size() + 1;
   }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "catalogue/catalogo.h"
+#include "motore/catalogo/catalogo.h"
 #include "ui/calcolo.h"
 #include "ui/menu.h"
 #include "ui/opzioni.h"
@@ -27,7 +27,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   outlets_.lblseconda->setHidden(true);
   outlets_.txtseconda->setHidden(true);
   outlets_.popscelta->removeAllItems();
-  outlets_.popscelta->addItemsWithTitles(catalogue::kCategorie);
+  outlets_.popscelta->addItemsWithTitles(catalogo::kCategorie);
   outlets_.popprimascelta->removeAllItems();
   outlets_.popprimascelta->setEnabled(false);
   outlets_.popsecondascelta->removeAllItems();

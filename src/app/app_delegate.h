@@ -8,7 +8,7 @@
 // the selection state is the process's one StatoScelte.
 #pragma once
 
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/operations.h"
 #include "ui/outlets.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/app_delegate.h"
 #include "base/formato_numeri.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/model/controlli.h"
 #include "ui/outlets.h"
 
@@ -44,22 +44,22 @@ class FinestraModello {
   ui::model::ModelPopUp popscelta;
   ui::model::ModelPopUp popprimascelta;
   ui::model::ModelPopUp popsecondascelta;
-  ModelButton RadioStandard{radio, catalogue::kVociOpzioni[0].tag};
-  ModelButton RadioCVT{radio, catalogue::kVociOpzioni[1].tag};
-  ModelButton RadioPowershift{radio, catalogue::kVociOpzioni[2].tag};
+  ModelButton RadioStandard{radio, catalogo::kVociOpzioni[0].tag};
+  ModelButton RadioCVT{radio, catalogo::kVociOpzioni[1].tag};
+  ModelButton RadioPowershift{radio, catalogo::kVociOpzioni[2].tag};
   ui::model::ModelBox frmtrasmissioni;
-  ModelButton radiocabina{radio, catalogue::kVociOpzioni[3].tag};
-  ModelButton radionocabina{radio, catalogue::kVociOpzioni[4].tag};
-  ModelButton CBReversibile{ModelButton::Tipo::casella, catalogue::kVociOpzioni[5].tag};
-  ModelButton radiogomma{radio, catalogue::kVociOpzioni[6].tag};
-  ModelButton radioacciaio{radio, catalogue::kVociOpzioni[7].tag};
-  ModelButton radiofissa{radio, catalogue::kVociOpzioni[8].tag};
-  ModelButton radioautolivellante{radio, catalogue::kVociOpzioni[9].tag};
-  ModelButton radiomais{radio, catalogue::kVociOpzioni[10].tag};
-  ModelButton radiofrumento{radio, catalogue::kVociOpzioni[11].tag};
-  ModelButton radiogirasole{radio, catalogue::kVociOpzioni[12].tag};
-  ModelButton radiosemoventi{radio, catalogue::kVociOpzioni[13].tag};
-  ModelButton radiotrainate{radio, catalogue::kVociOpzioni[14].tag};
+  ModelButton radiocabina{radio, catalogo::kVociOpzioni[3].tag};
+  ModelButton radionocabina{radio, catalogo::kVociOpzioni[4].tag};
+  ModelButton CBReversibile{ModelButton::Tipo::casella, catalogo::kVociOpzioni[5].tag};
+  ModelButton radiogomma{radio, catalogo::kVociOpzioni[6].tag};
+  ModelButton radioacciaio{radio, catalogo::kVociOpzioni[7].tag};
+  ModelButton radiofissa{radio, catalogo::kVociOpzioni[8].tag};
+  ModelButton radioautolivellante{radio, catalogo::kVociOpzioni[9].tag};
+  ModelButton radiomais{radio, catalogo::kVociOpzioni[10].tag};
+  ModelButton radiofrumento{radio, catalogo::kVociOpzioni[11].tag};
+  ModelButton radiogirasole{radio, catalogo::kVociOpzioni[12].tag};
+  ModelButton radiosemoventi{radio, catalogo::kVociOpzioni[13].tag};
+  ModelButton radiotrainate{radio, catalogo::kVociOpzioni[14].tag};
   ui::model::ModelLabel lblprima{"Valore"};
   ui::model::ModelLabel lblseconda{"Secondo valore"};
   ui::model::ModelTextField txtprima;

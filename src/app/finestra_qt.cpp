@@ -141,11 +141,11 @@ class IngressoGruppi final : public QObject {
 
 // An option control's caption and tag, from the one list of them.
 QString didascalia(std::size_t opzione) {
-  const std::string_view testo = catalogue::kVociOpzioni[opzione].didascalia;
+  const std::string_view testo = catalogo::kVociOpzioni[opzione].didascalia;
   return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 std::int64_t tag(std::size_t opzione) {
-  return catalogue::kVociOpzioni[opzione].tag;
+  return catalogo::kVociOpzioni[opzione].tag;
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
 
   // Each menu is as wide as the longest title it may ever hold.
   QStringList categorie, tipi, sottotipi;
-  for (const catalogue::Foglia& f : catalogue::kFoglie) {
+  for (const catalogo::Foglia& f : catalogo::kFoglie) {
     categorie << QString::fromUtf8(f.categoria.data(), qsizetype(f.categoria.size()));
     tipi << QString::fromUtf8(f.tipo.data(), qsizetype(f.tipo.size()));
     sottotipi << QString::fromUtf8(f.sottotipo.data(), qsizetype(f.sottotipo.size()));
@@ -316,7 +316,7 @@ void FinestraQt::collega(AppDelegate& d) {
   // result line it leaves, and the session of the price or of its reset.
   const auto azione = [this, &d, &a, riga = prnquotaro](auto handler, bool calcolo = false) {
     return [this, &d, &a, riga, handler, calcolo] {
-      const pricing::Ingressi in{a.txtprima.doubleValue(), a.txtseconda.doubleValue()};
+      const prezzi::Ingressi in{a.txtprima.doubleValue(), a.txtseconda.doubleValue()};
       handler();
       annuncia(riga, calcolo);
       const std::string testo = riga->text().toStdString();

@@ -17,8 +17,8 @@
 #include "app/menu_qt.h"
 #include "app/pannello_stime.h"
 #include "app/sessione.h"
-#include "catalogue/foglie.h"
 #include "base/formato_numeri.h"
+#include "motore/catalogo/foglie.h"
 #include "ui/outlets.h"
 #include "ui/qt/controlli_qt.h"
 
@@ -89,7 +89,7 @@ class FinestraQt {
   // returns the window's scrolling centre.
   QWidget* costruisciAggiunte(QWidget* contenuto, QLayout* controlli);
   void aggiorna();
-  void vaiA(const catalogue::Foglia& foglia);
+  void vaiA(const catalogo::Foglia& foglia);
   QSize misuraContenuto() const;
   void seguiAltezza();
   const StatoScelte* stato_ = nullptr;

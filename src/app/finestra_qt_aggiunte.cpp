@@ -63,7 +63,7 @@ void metti(QLabel* riga, QLineEdit* campo, const std::string& testo) {
 }  // namespace
 
 QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) {
-  cercamacchina = new CampoRicerca([this](const catalogue::Foglia& f) { vaiA(f); });
+  cercamacchina = new CampoRicerca([this](const catalogo::Foglia& f) { vaiA(f); });
   auto* etichetta = new QLabel(QStringLiteral("Cerca macchina"));
   etichetta->setBuddy(cercamacchina);
   cercamacchina->setAccessibleName(QStringLiteral("Cerca macchina"));
@@ -104,7 +104,7 @@ void FinestraQt::cercaMacchina() {
 
 // The three menu choices in order, each through the menu's own action as if
 // the user picked the item in its list.
-void FinestraQt::vaiA(const catalogue::Foglia& f) {
+void FinestraQt::vaiA(const catalogo::Foglia& f) {
   const auto scegli = [](QComboBox* menu, std::int64_t n) {
     const int i = static_cast<int>(n);
     menu->setCurrentIndex(i);
@@ -135,7 +135,7 @@ void FinestraQt::aggiorna() {
 
   // A box takes room only when the chosen machine may enable one of its
   // controls: it stays while the options are clicked, the window still.
-  const catalogue::Foglia* foglia = righe.menuConcordi ? catalogue::fogliaDi(s) : nullptr;
+  const catalogo::Foglia* foglia = righe.menuConcordi ? catalogo::fogliaDi(s) : nullptr;
   QAbstractButton* const opzioni[] = {
       RadioStandard, RadioCVT,      RadioPowershift, radiocabina,    radionocabina,
       CBReversibile, radiogomma,    radioacciaio,    radiofissa,     radioautolivellante,
@@ -144,7 +144,7 @@ void FinestraQt::aggiorna() {
     bool usato = false;
     for (std::size_t i = 0; i < std::size(opzioni); ++i)
       usato |= opzioni[i]->parentWidget() == box && foglia &&
-               foglia->offre(catalogue::kGruppoDellOpzione[i]);
+               foglia->offre(catalogo::kGruppoDellOpzione[i]);
     box->setVisible(usato);
   }
   if (foglia) grafico->setHidden(false);

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pricing/prezzo.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp {
 namespace {
@@ -83,7 +83,7 @@ void TelaGrafico::paintEvent(QPaintEvent*) {
   const std::vector<double> tx = tacche(x.da, x.a), ty = tacche(y.da, y.a);
   int larghezzaY = 0;
   for (double v : ty)
-    larghezzaY = std::max(larghezzaY, fm.horizontalAdvance(testo(pricing::formatta(v))));
+    larghezzaY = std::max(larghezzaY, fm.horizontalAdvance(testo(prezzi::formatta(v))));
   const int riga = fm.height();
   const QRectF area(rect().left() + riga * 1.6 + larghezzaY + 8, rect().top() + riga, 0, 0);
   QRectF piano = area;
@@ -98,7 +98,7 @@ void TelaGrafico::paintEvent(QPaintEvent*) {
   p.setPen(QPen(griglia, 0.6));
   for (double v : tx) {
     p.drawLine(QPointF(px(v), piano.top()), QPointF(px(v), piano.bottom()));
-    const QString t = testo(pricing::formatta(v));
+    const QString t = testo(prezzi::formatta(v));
     p.setPen(palette().color(QPalette::Text));
     p.drawText(QRectF(px(v) - 60, piano.bottom() + 4, 120, riga), Qt::AlignHCenter, t);
     p.setPen(QPen(griglia, 0.6));
@@ -107,7 +107,7 @@ void TelaGrafico::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(piano.left(), py(v)), QPointF(piano.right(), py(v)));
     p.setPen(palette().color(QPalette::Text));
     p.drawText(QRectF(piano.left() - larghezzaY - 6, py(v) - riga / 2.0, larghezzaY, riga),
-               Qt::AlignRight | Qt::AlignVCenter, testo(pricing::formatta(v)));
+               Qt::AlignRight | Qt::AlignVCenter, testo(prezzi::formatta(v)));
     p.setPen(QPen(griglia, 0.6));
   }
   p.setPen(QPen(palette().color(QPalette::Text), 1));
@@ -202,7 +202,7 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
         fissoIngrandito_ = true;
       }
       fisso_->setText(QStringLiteral("Prezzo fisso: \u20ac ") +
-                      testo(pricing::formatta(g.fisso.prezzo)));
+                      testo(prezzi::formatta(g.fisso.prezzo)));
       pagine_->setCurrentWidget(fisso_);
       tela_->disegna({}, std::nullopt, {});
       break;
@@ -227,15 +227,15 @@ void GraficoPrezzi::mostra(const Grafico& g, const QString& valore, const QStrin
           : QStringLiteral("Prezzo di riferimento al variare di: ") + senzaDuePunti(valore);
   if (g.secondo) {
     frase += QStringLiteral("\ncon %1 %2 (%3)")
-                 .arg(senzaDuePunti(secondo), testo(pricing::formatta(*g.secondo)),
+                 .arg(senzaDuePunti(secondo), testo(prezzi::formatta(*g.secondo)),
                       g.secondoDigitato ? QStringLiteral("il valore digitato")
                                         : QStringLiteral("il minimo ammesso"));
   }
   didascalia_->setText(frase);
   if (g.segnato)
     segnato_->setText(QStringLiteral("Valore digitato %1: \u20ac %2")
-                          .arg(testo(pricing::formatta(g.segnato->valore)),
-                               testo(pricing::formatta(g.segnato->prezzo))));
+                          .arg(testo(prezzi::formatta(g.segnato->valore)),
+                               testo(prezzi::formatta(g.segnato->prezzo))));
   tela_->setAccessibleDescription(frase + QLatin1Char('\n') + segnato_->text());
 }
 

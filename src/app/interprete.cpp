@@ -10,8 +10,8 @@
 
 #include "app/scheda.h"
 #include "app/suggerimenti.h"
-#include "catalogue/ricerca.h"
 #include "base/file_sicuro.h"
+#include "motore/catalogo/ricerca.h"
 
 namespace sp {
 namespace {
@@ -187,13 +187,13 @@ void estremo(ScrittoreJson& j, double v) {
     j.reale(v);
 }
 
-void insieme(ScrittoreJson& j, const std::optional<pricing::Insieme>& ammessi) {
+void insieme(ScrittoreJson& j, const std::optional<prezzi::Insieme>& ammessi) {
   if (!ammessi) {
     j.nullo();
     return;
   }
   j.apri('[');
-  for (const pricing::Intervallo& i : *ammessi) {
+  for (const prezzi::Intervallo& i : *ammessi) {
     j.apri('[');
     estremo(j, i.minimo);
     estremo(j, i.massimo);
@@ -225,7 +225,7 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione)
   j.chiave("preventivi").apri('[');
   const auto confronti = sessione.confronti();
   for (std::size_t k = 0; k < confronti.size(); ++k) {
-    const pricing::Confronto& c = confronti[k];
+    const prezzi::Confronto& c = confronti[k];
     j.apri('{');
     j.chiave("fornitore").stringa(sessione.preventivi()[k].fornitore);
     j.chiave("testo").stringa(c.testo);
@@ -304,7 +304,7 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
 
 std::string Interprete::risultati() const {
   Json elenco = Json::array();
-  for (const catalogue::Foglia* f : risultati_) {
+  for (const catalogo::Foglia* f : risultati_) {
     Json percorso = Json::array({f->categoria, f->tipo});
     if (!f->sottotipo.empty()) percorso.push_back(f->sottotipo);
     elenco.push_back(Json{{"percorso", std::move(percorso)},
@@ -323,7 +323,7 @@ std::optional<std::string_view> Interprete::vai(std::string_view testo) {
   if (*n >= static_cast<std::int64_t>(risultati_.size())) return "no such result";
   // The three menu choices in order, as a user makes them.
   FinestraModello& f = app_.finestra;
-  const catalogue::Foglia& foglia = *risultati_[static_cast<std::size_t>(*n)];
+  const catalogo::Foglia& foglia = *risultati_[static_cast<std::size_t>(*n)];
   f.popscelta.choose(foglia.scelta);
   f.popprimascelta.choose(foglia.primascelta);
   if (foglia.secondascelta >= 0) f.popsecondascelta.choose(foglia.secondascelta);
@@ -367,7 +367,7 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
   std::string_view resto = riga.substr(11);
   const auto spazio = resto.find(' ');
   const auto k = indice(resto.substr(0, spazio));
-  if (!k || *k < 1 || *k > static_cast<std::int64_t>(pricing::kNumeroPreventivi))
+  if (!k || *k < 1 || *k > static_cast<std::int64_t>(prezzi::kNumeroPreventivi))
     return "K must be 1, 2 or 3";
   if (spazio == std::string_view::npos) {
     sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), "", "");
@@ -401,7 +401,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
 
   // TEXT runs to the end of the line too.
   if (riga.starts_with("cerca ")) {
-    risultati_ = catalogue::cerca(riga.substr(6));
+    risultati_ = catalogo::cerca(riga.substr(6));
     cercato_ = true;
     return std::nullopt;
   }
@@ -414,7 +414,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
   const std::string_view comando = p[0];
   if ((comando == "calcola" || comando == "esci") && p.size() == 1) {
     if (comando == "calcola") {
-      const pricing::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
+      const prezzi::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
       f.calcola.click();
       sessione_.calcolato(app_.stato, in, f.prnquotaro.text(), adesso());
     }

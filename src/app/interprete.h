@@ -27,7 +27,7 @@
 
 #include "app/finestra_modello.h"
 #include "app/sessione.h"
-#include "catalogue/foglie.h"
+#include "motore/catalogo/foglie.h"
 
 namespace sp {
 
@@ -74,7 +74,7 @@ class Interprete {
 
   AppModello app_;
   bool cercato_ = false;
-  std::vector<const catalogue::Foglia*> risultati_;  // of the last search
+  std::vector<const catalogo::Foglia*> risultati_;  // of the last search
   Sessione sessione_;
   Esportazione esportazione_;
 };

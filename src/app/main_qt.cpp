@@ -7,7 +7,7 @@
 #include "app/finestra_qt.h"
 #include "app/stile_qt.h"
 #include "app/traduzioni_qt.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "pricing/prezzo.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp {
 namespace {
@@ -17,7 +17,7 @@ QString qs(std::string_view t) {
 }
 
 QString euro(double importo) {
-  return qs("\u20ac " + pricing::formatta(importo));
+  return qs("\u20ac " + prezzi::formatta(importo));
 }
 
 // Ctrl+C on the list copies its selected rows, before any shortcut of the
@@ -54,15 +54,15 @@ QStringList colonne(const Stima& s) {
     opzioni << qs(o);
   QStringList valori;
   for (const ValoreStimato& v : s.valori)
-    valori << qs(v.didascalia + " " + pricing::formatta(v.valore));
+    valori << qs(v.didascalia + " " + prezzi::formatta(v.valore));
   QStringList preventivi;
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
-    const pricing::Confronto& c = s.confronti[k];
+    const prezzi::Confronto& c = s.confronti[k];
     if (!c.importo) continue;
     QString p = qs(s.preventivi[k].fornitore);
     if (!p.isEmpty()) p += QStringLiteral(": ");
     p += euro(*c.importo);
-    if (c.percento) p += QStringLiteral(" (%1 %)").arg(qs(pricing::percentuale(*c.percento)));
+    if (c.percento) p += QStringLiteral(" (%1 %)").arg(qs(prezzi::percentuale(*c.percento)));
     preventivi << p;
   }
   return {qs(s.ora),
@@ -148,9 +148,9 @@ void PannelloStime::creaElenco() {
 }
 
 void PannelloStime::aggiorna() {
-  const pricing::Confronti confronti = sessione_.confronti();
+  const prezzi::Confronti confronti = sessione_.confronti();
   for (std::size_t k = 0; k < preventivi.size(); ++k) {
-    const pricing::Confronto& c = confronti[k];
+    const prezzi::Confronto& c = confronti[k];
     QString testo = qs(c.testo);
     if (c.minimo && c.differenza) testo += QStringLiteral(" \u2013 il pi\u00f9 basso");
     preventivi[k].esito->setText(testo);

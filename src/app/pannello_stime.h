@@ -30,7 +30,7 @@ class PannelloStime final : public QWidget {
     QLineEdit* importo;
     QLabel* esito;
   };
-  std::array<Riga, pricing::kNumeroPreventivi> preventivi{};
+  std::array<Riga, prezzi::kNumeroPreventivi> preventivi{};
   QTreeWidget* elenco = nullptr;  // built with the first row
   QPushButton* svuota;
 

@@ -4,7 +4,7 @@
 #include <QCompleter>
 #include <QStandardItemModel>
 
-#include "catalogue/ricerca.h"
+#include "motore/catalogo/ricerca.h"
 
 namespace sp {
 
@@ -34,11 +34,11 @@ QCompleter* CampoRicerca::elenco() {
 }
 
 void CampoRicerca::cerca(const QString& testo) {
-  trovate_ = catalogue::cerca(testo.toStdString());
+  trovate_ = catalogo::cerca(testo.toStdString());
   QCompleter* const completer = elenco();
   voci_->clear();
-  for (const catalogue::Foglia* f : trovate_)
-    voci_->appendRow(new QStandardItem(QString::fromStdString(catalogue::percorso(*f))));
+  for (const catalogo::Foglia* f : trovate_)
+    voci_->appendRow(new QStandardItem(QString::fromStdString(catalogo::percorso(*f))));
   if (trovate_.empty()) {
     completer->popup()->hide();
     return;
@@ -52,9 +52,9 @@ void CampoRicerca::cerca(const QString& testo) {
 
 void CampoRicerca::scegli(std::size_t n) {
   if (n >= trovate_.size()) return;
-  const catalogue::Foglia& f = *trovate_[n];
+  const catalogo::Foglia& f = *trovate_[n];
   if (completer_) completer_->popup()->hide();
-  setText(QString::fromStdString(catalogue::percorso(f)));
+  setText(QString::fromStdString(catalogo::percorso(f)));
   scelta_(f);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/foglie.h"
+#include "motore/catalogo/foglie.h"
 
 class QCompleter;
 class QStandardItemModel;
@@ -17,11 +17,11 @@ namespace sp {
 
 class CampoRicerca final : public QLineEdit {
  public:
-  using Scelta = std::function<void(const catalogue::Foglia&)>;
+  using Scelta = std::function<void(const catalogo::Foglia&)>;
   explicit CampoRicerca(Scelta scelta);
 
   QCompleter* elenco();  // made with the first search
-  const std::vector<const catalogue::Foglia*>& trovate() const { return trovate_; }
+  const std::vector<const catalogo::Foglia*>& trovate() const { return trovate_; }
 
  private:
   void cerca(const QString& testo);
@@ -30,7 +30,7 @@ class CampoRicerca final : public QLineEdit {
   Scelta scelta_;
   QStandardItemModel* voci_ = nullptr;
   QCompleter* completer_ = nullptr;
-  std::vector<const catalogue::Foglia*> trovate_;
+  std::vector<const catalogo::Foglia*> trovate_;
 };
 
 }  // namespace sp

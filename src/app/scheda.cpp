@@ -1,6 +1,6 @@
 #include "app/scheda.h"
 
-#include "pricing/prezzo.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp {
 namespace {
@@ -29,7 +29,7 @@ std::string html(std::string_view testo) {
 }
 
 std::string euro(double importo) {
-  return "\u20ac " + pricing::formatta(importo);
+  return "\u20ac " + prezzi::formatta(importo);
 }
 
 std::string riga(std::string_view voce, std::string_view valore, bool forte = false) {
@@ -54,20 +54,20 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
     opzioni += (opzioni.empty() ? "" : ", ") + html(o);
   t += riga("Opzioni", opzioni.empty() ? "nessuna" : opzioni);
   for (const ValoreStimato& v : s.valori) {
-    std::string valore = html(pricing::formatta(v.valore));
+    std::string valore = html(prezzi::formatta(v.valore));
     if (!v.ammessi.empty()) valore += "<br><small>" + html(v.ammessi) + "</small>";
     t += riga(v.didascalia, valore);
   }
   t += "</table>\n<h3>Prezzo</h3>\n<table width=\"100%\" cellpadding=\"4\">\n";
   t += riga("Prezzo di listino", html(euro(s.listino)));
-  t += riga("Sconto del " + pricing::formatta((1 - pricing::kSconto) * 100) + " %",
+  t += riga("Sconto del " + prezzi::formatta((1 - prezzi::kSconto) * 100) + " %",
             html("\u2212 " + euro(s.listino - s.riferimento)));
   t += riga("Prezzo di riferimento", html(euro(s.riferimento)), true);
   t += "</table>\n";
 
   std::string preventivi;
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
-    const pricing::Confronto& c = s.confronti[k];
+    const prezzi::Confronto& c = s.confronti[k];
     if (!c.importo) continue;
     const std::string& fornitore = s.preventivi[k].fornitore;
     std::string voce = fornitore.empty() ? "Preventivo " + std::to_string(k + 1) : fornitore;

@@ -16,9 +16,9 @@ Momento adesso() {
   return {data, ora};
 }
 
-void Sessione::calcolato(const StatoScelte& stato, pricing::Ingressi in, std::string_view riga,
+void Sessione::calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
                          Momento quando) {
-  const pricing::Prezzo prezzo = pricing::prezzoDi(stato, in);
+  const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
   if (!prezzo.haPrezzo()) {
     ultima_.reset();
     return;
@@ -36,9 +36,9 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
   preventivi_.at(k) = {std::move(fornitore), std::move(importo)};
 }
 
-pricing::Confronti Sessione::confronti() const {
-  return pricing::confronta(preventivi_,
-                            ultima_ ? std::optional(ultima_->riferimento) : std::nullopt);
+prezzi::Confronti Sessione::confronti() const {
+  return prezzi::confronta(preventivi_,
+                           ultima_ ? std::optional(ultima_->riferimento) : std::nullopt);
 }
 
 std::optional<Stima> Sessione::scheda() const {

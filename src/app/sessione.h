@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/stime.h"
-#include "pricing/preventivi.h"
+#include "motore/prezzi/preventivi.h"
 
 namespace sp {
 
@@ -28,15 +28,15 @@ Momento adesso();
 class Sessione {
  public:
   // After a calculation that read the values `in` and left the line `riga`.
-  void calcolato(const StatoScelte& stato, pricing::Ingressi in, std::string_view riga,
+  void calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
                  Momento quando);
   // After any other action, with the result line it left.
   void dopoAzione(std::string_view riga);
 
   // Slot k from 0; an empty amount empties the slot's comparison.
   void impostaPreventivo(std::size_t k, std::string importo, std::string fornitore);
-  const pricing::Preventivi& preventivi() const { return preventivi_; }
-  pricing::Confronti confronti() const;
+  const prezzi::Preventivi& preventivi() const { return preventivi_; }
+  prezzi::Confronti confronti() const;
 
   // The estimate of the last price with the quotes as they are now: what the
   // price sheet shows. None while there is no price.
@@ -47,7 +47,7 @@ class Sessione {
   void svuota() { stime_.clear(); }
 
  private:
-  pricing::Preventivi preventivi_;
+  prezzi::Preventivi preventivi_;
   std::optional<Stima> ultima_;  // the last price, while its line is shown
   std::string riga_;             // that line
   std::deque<Stima> stime_;

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "catalogue/foglie.h"
-#include "pricing/ammessi.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/prezzi/ammessi.h"
 #include "ui/outlets.h"
 
 namespace sp {
 namespace {
 
-using pricing::kNumeroPreventivi;
+using prezzi::kNumeroPreventivi;
 
 std::string unite(const std::vector<std::string>& voci, std::string_view tra) {
   std::string testo;
@@ -44,8 +44,8 @@ class Righe {
     }
     riga_ += '"';
   }
-  void numero(std::optional<double> v) { campo(v ? pricing::numeroFoglio(*v) : ""); }
-  void importo(std::optional<double> v) { campo(v ? pricing::importoFoglio(*v) : ""); }
+  void numero(std::optional<double> v) { campo(v ? prezzi::numeroFoglio(*v) : ""); }
+  void importo(std::optional<double> v) { campo(v ? prezzi::importoFoglio(*v) : ""); }
   void fine(std::string& testo, std::string_view finRiga) {
     testo += riga_;
     testo += finRiga;
@@ -92,12 +92,12 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
     r.importo(s.listino);
     r.importo(s.riferimento);
     for (std::size_t k = 0; k < kNumeroPreventivi; ++k) {
-      const pricing::Confronto& c = s.confronti[k];
+      const prezzi::Confronto& c = s.confronti[k];
       r.campo(s.preventivi[k].fornitore);
       r.importo(c.importo);
       r.importo(c.differenza);
       // The per cent as the window shows it, to one decimal.
-      r.numero(c.percento ? std::optional(pricing::alDecimo(*c.percento)) : std::nullopt);
+      r.numero(c.percento ? std::optional(prezzi::alDecimo(*c.percento)) : std::nullopt);
       r.campo(c.minimo ? "sì" : "");
     }
     r.fine(testo, finRiga);
@@ -107,28 +107,28 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
 
 }  // namespace
 
-Stima stimaDi(const StatoScelte& stato, pricing::Ingressi in, const pricing::Prezzo& prezzo,
-              const pricing::Preventivi& preventivi, std::string data, std::string ora) {
+Stima stimaDi(const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
+              const prezzi::Preventivi& preventivi, std::string data, std::string ora) {
   Stima s;
   s.data = std::move(data);
   s.ora = std::move(ora);
   s.listino = prezzo.listino;
   s.riferimento = prezzo.riferimento;
   s.preventivi = preventivi;
-  s.confronti = pricing::confronta(preventivi, prezzo.riferimento);
-  const catalogue::Foglia* foglia = catalogue::fogliaDi(stato);
+  s.confronti = prezzi::confronta(preventivi, prezzo.riferimento);
+  const catalogo::Foglia* foglia = catalogo::fogliaDi(stato);
   if (!foglia) return s;
-  s.macchina = catalogue::percorso(*foglia);
-  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
-    if (stato.*kOpzioni[i].membro && foglia->offre(catalogue::kGruppoDellOpzione[i]))
-      s.opzioni.emplace_back(catalogue::kVociOpzioni[i].didascalia);
-  const auto valore = [&](std::string_view didascalia, double v, pricing::Campo campo) {
-    const auto insieme = pricing::ammessi(stato, campo);
-    s.valori.push_back({std::string(didascalia), v, insieme ? pricing::descrivi(*insieme) : ""});
+  s.macchina = catalogo::percorso(*foglia);
+  for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
+    if (stato.*kOpzioni[i].membro && foglia->offre(catalogo::kGruppoDellOpzione[i]))
+      s.opzioni.emplace_back(catalogo::kVociOpzioni[i].didascalia);
+  const auto valore = [&](std::string_view didascalia, double v, prezzi::Campo campo) {
+    const auto insieme = prezzi::ammessi(stato, campo);
+    s.valori.push_back({std::string(didascalia), v, insieme ? prezzi::descrivi(*insieme) : ""});
   };
-  valore(foglia->didascalie.lblprima, in.x, pricing::Campo::txtprima);
+  valore(foglia->didascalie.lblprima, in.x, prezzi::Campo::txtprima);
   if (foglia->haSecondoValore())
-    valore(foglia->didascalie.lblseconda, in.y, pricing::Campo::txtseconda);
+    valore(foglia->didascalie.lblseconda, in.y, prezzi::Campo::txtseconda);
   return s;
 }
 

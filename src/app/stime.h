@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "pricing/esito.h"
-#include "pricing/preventivi.h"
-#include "pricing/prezzo.h"
-#include "state/stato_scelte.h"
+#include "motore/prezzi/esito.h"
+#include "motore/prezzi/preventivi.h"
+#include "motore/prezzi/prezzo.h"
+#include "motore/stato/stato_scelte.h"
 
 namespace sp {
 
@@ -32,14 +32,14 @@ struct Stima {
   std::vector<ValoreStimato> valori;
   double listino = 0;
   double riferimento = 0;
-  pricing::Preventivi preventivi;
-  pricing::Confronti confronti;
+  prezzi::Preventivi preventivi;
+  prezzi::Confronti confronti;
 };
 
 // The row of a priced calculation of the selection `stato` with the values
 // `in`, the quotes typed at the time.
-Stima stimaDi(const StatoScelte& stato, pricing::Ingressi in, const pricing::Prezzo& prezzo,
-              const pricing::Preventivi& preventivi, std::string data, std::string ora);
+Stima stimaDi(const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
+              const prezzi::Preventivi& preventivi, std::string data, std::string ora);
 
 // The rows with a header, tab-separated, one line each: for the clipboard.
 std::string testoTabulato(const std::deque<Stima>& stime);

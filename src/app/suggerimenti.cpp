@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "catalogue/catalogo.h"
-#include "pricing/prezzo.h"
-#include "pricing/selezione.h"
+#include "motore/catalogo/catalogo.h"
+#include "motore/prezzi/prezzo.h"
+#include "motore/prezzi/selezione.h"
 
 namespace sp {
 namespace {
 
-using pricing::Campo;
-using pricing::Insieme;
+using prezzi::Campo;
+using prezzi::Insieme;
 
 Suggerimento diCampo(const StatoScelte& stato, Campo campo) {
-  std::optional<Insieme> insieme = pricing::ammessi(stato, campo);
-  std::string testo = insieme ? pricing::descrivi(*insieme) : std::string();
+  std::optional<Insieme> insieme = prezzi::ammessi(stato, campo);
+  std::string testo = insieme ? prezzi::descrivi(*insieme) : std::string();
   return {std::move(insieme), std::move(testo)};
 }
 
@@ -25,14 +25,14 @@ std::optional<std::string_view> sceltaMancante(const StatoScelte& stato, const M
   if (m.primascelta != stato.primascelta) return kScegliTipo;
   const bool conSottotipi =
       0 <= stato.scelta &&
-      stato.scelta < static_cast<std::int64_t>(catalogue::kSottotipiPerCategoria.size());
+      stato.scelta < static_cast<std::int64_t>(catalogo::kSottotipiPerCategoria.size());
   if (conSottotipi && m.secondascelta != stato.secondascelta) return kScegliSottotipo;
   return std::nullopt;
 }
 
 // The low end of a set, or a finite value of it when it has none.
 double estremoBasso(const Insieme& insieme) {
-  const pricing::Intervallo& primo = insieme.front();
+  const prezzi::Intervallo& primo = insieme.front();
   if (std::isfinite(primo.minimo)) return primo.minimo;
   return std::isfinite(primo.massimo) ? primo.massimo : 0;
 }
@@ -63,28 +63,28 @@ Suggerimenti suggerimentiDi(const AppModello& app) {
 Grafico grafico(const StatoScelte& stato, const Suggerimenti& righe, double x, double y) {
   Grafico g;
   if (!righe.macchinaScelta() || righe.prima.ammessi->empty()) return g;
-  const pricing::RegolaDellaSelezione regola = pricing::regolaDi(stato);
+  const prezzi::RegolaDellaSelezione regola = prezzi::regolaDi(stato);
 
   double ySegnato = 0;
   if (const auto& ammessiY = righe.seconda.ammessi; ammessiY && !ammessiY->empty()) {
-    g.secondoDigitato = pricing::contiene(*ammessiY, y);
+    g.secondoDigitato = prezzi::contiene(*ammessiY, y);
     g.secondo = g.secondoDigitato ? y : estremoBasso(*ammessiY);
     ySegnato = *g.secondo;
   }
   const auto prezzo = [&](double valore) -> std::optional<PuntoPrezzo> {
-    const pricing::Esito esito = pricing::valuta(regola, stato, {valore, ySegnato});
-    if (esito.tipo != pricing::Esito::Tipo::prezzo) return std::nullopt;
-    return PuntoPrezzo{valore, pricing::importiDi(esito).riferimento};
+    const prezzi::Esito esito = prezzi::valuta(regola, stato, {valore, ySegnato});
+    if (esito.tipo != prezzi::Esito::Tipo::prezzo) return std::nullopt;
+    return PuntoPrezzo{valore, prezzi::importiDi(esito).riferimento};
   };
 
   const Insieme& insieme = *righe.prima.ammessi;
-  if (pricing::tutto(insieme)) {
+  if (prezzi::tutto(insieme)) {
     g.tipo = Grafico::Tipo::fisso;
     if (const auto p = prezzo(std::isfinite(x) ? x : 0)) g.fisso = *p;
     return g;
   }
   g.tipo = Grafico::Tipo::curva;
-  for (const pricing::Intervallo& i : insieme) {
+  for (const prezzi::Intervallo& i : insieme) {
     double da = i.minimo;
     double a = i.massimo;
     if (std::isinf(da)) da = a - std::max(std::abs(a), 1.0);
@@ -99,7 +99,7 @@ Grafico grafico(const StatoScelte& stato, const Suggerimenti& righe, double x, d
     }
     if (!tratto.empty()) g.tratti.push_back(std::move(tratto));
   }
-  if (pricing::contiene(insieme, x)) g.segnato = prezzo(x);
+  if (prezzi::contiene(insieme, x)) g.segnato = prezzo(x);
   return g;
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "pricing/ammessi.h"
-#include "state/stato_scelte.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/stato/stato_scelte.h"
 
 namespace sp {
 
@@ -25,7 +25,7 @@ struct MenuMostrati {
 struct Suggerimento {
   // None while the field is hidden, while the menus show no machine that the
   // stored indices name, or when no table has a rule for it.
-  std::optional<pricing::Insieme> ammessi;
+  std::optional<prezzi::Insieme> ammessi;
   std::string testo;  // the line under the field, empty for none
 };
 

@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "lotto/macchina.h"
-#include "pricing/ammessi.h"
-#include "pricing/selezione.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/selezione.h"
 
 namespace sp::lotto {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using Firma = std::tuple<std::size_t, const void*, unsigned, unsigned>;
 
 Firma firmaDi(const StatoScelte& stato) {
-  const pricing::RegolaDellaSelezione r = pricing::regolaDi(stato);
+  const prezzi::RegolaDellaSelezione r = prezzi::regolaDi(stato);
   const void* quale = std::visit(
       [](const auto& p) -> const void* {
         if constexpr (std::is_pointer_v<std::decay_t<decltype(p)>>)
@@ -28,7 +28,7 @@ Firma firmaDi(const StatoScelte& stato) {
       r.regole);
   unsigned righe = 0;
   unsigned controlli = 0;
-  if (const auto* g = std::get_if<const pricing::macchineSemoventi::Gruppo*>(&r.regole)) {
+  if (const auto* g = std::get_if<const prezzi::macchineSemoventi::Gruppo*>(&r.regole)) {
     for (std::size_t i = 0; i < (*g)->righe().size(); ++i)
       if ((*g)->righe()[i].opzioni.valgono(stato)) righe |= 1u << i;
     for (std::size_t i = 0; i < (*g)->controlli().size(); ++i)
@@ -44,23 +44,23 @@ std::string chiave(const Macchina& m) {
     k += m.stato().*campo.membro ? '1' : '0';
   for (const auto& campo : kCampiInteri)
     k += std::to_string(m.stato().*campo.membro) + ',';
-  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
+  for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
     k += m.abilitato(i) ? 'a' : 'd';
   k += m.reversibile() ? 'r' : '-';
   k += m.lblprima();
   return k;
 }
 
-std::string ammessiDi(const StatoScelte& stato, pricing::Campo campo) {
-  const auto insieme = pricing::ammessi(stato, campo);
-  return insieme ? pricing::descrivi(*insieme) : std::string();
+std::string ammessiDi(const StatoScelte& stato, prezzi::Campo campo) {
+  const auto insieme = prezzi::ammessi(stato, campo);
+  return insieme ? prezzi::descrivi(*insieme) : std::string();
 }
 
 }  // namespace
 
 std::vector<VoceElenco> elenco() {
   std::vector<VoceElenco> voci;
-  for (const catalogue::Foglia& foglia : catalogue::kFoglie) {
+  for (const catalogo::Foglia& foglia : catalogo::kFoglie) {
     // Every state the clicks reach, fewest clicks first.
     struct Passo {
       Macchina macchina;
@@ -73,20 +73,20 @@ std::vector<VoceElenco> elenco() {
       Passo p = std::move(coda.front());
       coda.pop_front();
       const StatoScelte& stato = p.macchina.stato();
-      const auto x = pricing::ammessi(stato, pricing::Campo::txtprima);
+      const auto x = prezzi::ammessi(stato, prezzi::Campo::txtprima);
       if (x && !x->empty() && regole.insert(firmaDi(stato)).second) {
-        VoceElenco v{&foglia, p.clic, {}, std::string(p.macchina.lblprima()), pricing::descrivi(*x),
+        VoceElenco v{&foglia, p.clic, {}, std::string(p.macchina.lblprima()), prezzi::descrivi(*x),
                      {},      {}};
         for (const std::size_t c : p.clic)
           v.opzioni +=
-              (v.opzioni.empty() ? "" : " + ") + std::string(catalogue::kVociOpzioni[c].didascalia);
+              (v.opzioni.empty() ? "" : " + ") + std::string(catalogo::kVociOpzioni[c].didascalia);
         if (foglia.haSecondoValore()) {
           v.didascaliaSeconda = foglia.didascalie.lblseconda;
-          v.ammessiSecondi = ammessiDi(stato, pricing::Campo::txtseconda);
+          v.ammessiSecondi = ammessiDi(stato, prezzi::Campo::txtseconda);
         }
         voci.push_back(std::move(v));
       }
-      for (std::size_t c = 0; c < catalogue::kVociOpzioni.size(); ++c) {
+      for (std::size_t c = 0; c < catalogo::kVociOpzioni.size(); ++c) {
         Passo dopo = p;
         if (!dopo.macchina.clicca(c) || !visti.insert(chiave(dopo.macchina)).second) continue;
         dopo.clic.push_back(c);

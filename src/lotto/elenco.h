@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/foglie.h"
 #include "lotto/scrittore_csv.h"
+#include "motore/catalogo/foglie.h"
 
 namespace sp::lotto {
 
 struct VoceElenco {
-  const catalogue::Foglia* foglia = nullptr;
+  const catalogo::Foglia* foglia = nullptr;
   std::vector<std::size_t> clic;  // option controls, in the order clicked
   std::string opzioni;            // their captions joined by " + "
   std::string didascalia;         // of the first value, after the clicks

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "lotto/riga.h"
 #include "lotto/titoli.h"
-#include "pricing/prezzo.h"
-#include "base/formato_numeri.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp::lotto {
 namespace {
@@ -120,7 +120,7 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
 }
 
 std::string riepilogo(const Bilancio& b) {
-  const auto numero = [](std::size_t n) { return pricing::formatta(static_cast<double>(n)); };
+  const auto numero = [](std::size_t n) { return prezzi::formatta(static_cast<double>(n)); };
   return numero(b.righe) + (b.righe == 1 ? " riga: " : " righe: ") + numero(b.conPrezzo) +
          " con prezzo, " + numero(b.righe - b.conPrezzo) + " senza";
 }

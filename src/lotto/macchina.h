@@ -7,28 +7,28 @@
 #include <cstddef>
 #include <string_view>
 
-#include "catalogue/foglie.h"
-#include "state/stato_scelte.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/stato/stato_scelte.h"
 
 namespace sp::lotto {
 
 class Macchina {
  public:
   // Just after start, the leaf's category, machine type and sub-type chosen.
-  explicit Macchina(const catalogue::Foglia& foglia);
+  explicit Macchina(const catalogo::Foglia& foglia);
 
   // Clicks the option control at `controllo` (outlet order); false, with
   // nothing changed, when the window has it disabled.
   bool clicca(std::size_t controllo);
 
   const StatoScelte& stato() const { return stato_; }
-  const catalogue::Foglia& foglia() const { return *foglia_; }
+  const catalogo::Foglia& foglia() const { return *foglia_; }
   std::string_view lblprima() const { return lblprima_; }
   bool abilitato(std::size_t controllo) const { return abilitati_[controllo]; }
   bool reversibile() const { return reversibile_; }
 
  private:
-  const catalogue::Foglia* foglia_;
+  const catalogo::Foglia* foglia_;
   StatoScelte stato_;
   std::array<bool, 15> abilitati_{};
   bool reversibile_ = false;  // the check box: it flips at each click

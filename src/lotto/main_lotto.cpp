@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "base/file_sicuro.h"
 #include "lotto/elenco.h"
 #include "lotto/lotto.h"
-#include "pricing/prezzo.h"
-#include "base/file_sicuro.h"
+#include "motore/prezzi/prezzo.h"
 
 #ifndef STIMAPREZZI_VERSIONE
 #define STIMAPREZZI_VERSIONE "?"
@@ -71,8 +71,8 @@ class Avanzamento {
       riga += "[" + std::string(pieni, '#') + std::string(30 - pieni, '-') + "] " +
               std::to_string(static_cast<int>(parte * 100)) + " %  ";
     }
-    riga += sp::pricing::formatta(static_cast<double>(righe)) + " righe, " +
-            sp::pricing::formatta(std::round(static_cast<double>(righe) / secondi)) +
+    riga += sp::prezzi::formatta(static_cast<double>(righe)) + " righe, " +
+            sp::prezzi::formatta(std::round(static_cast<double>(righe) / secondi)) +
             " righe/s\033[K";
     std::fputs(riga.c_str(), stderr);
     mostrato_ = true;

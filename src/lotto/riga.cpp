@@ -5,42 +5,42 @@
 #include <optional>
 
 #include "base/lettura.h"
-#include "catalogue/catalogo.h"
-#include "catalogue/foglie.h"
 #include "lotto/macchina.h"
 #include "lotto/titoli.h"
-#include "pricing/prezzo.h"
-#include "pricing/selezione.h"
+#include "motore/catalogo/catalogo.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/prezzi/prezzo.h"
+#include "motore/prezzi/selezione.h"
 
 namespace sp::lotto {
 namespace {
 
-using catalogue::Titoli;
+using catalogo::Titoli;
 
 // The menus' lists, normalised once for the whole run.
 struct Elenchi {
-  Elenco categorie{catalogue::kCategorie};
+  Elenco categorie{catalogo::kCategorie};
   std::vector<Elenco> tipi;
   std::vector<std::vector<Elenco>> sottotipi;
   std::vector<std::string> opzioni;
   // The first leaf of each machine type: its sub-types follow in menu order.
-  std::vector<std::vector<const catalogue::Foglia*>> primeFoglie;
+  std::vector<std::vector<const catalogo::Foglia*>> primeFoglie;
 
   Elenchi() {
-    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    for (const catalogo::Foglia& f : catalogo::kFoglie) {
       const auto c = static_cast<std::size_t>(f.scelta);
       const auto t = static_cast<std::size_t>(f.primascelta);
       if (primeFoglie.size() <= c) primeFoglie.resize(c + 1);
       if (primeFoglie[c].size() <= t) primeFoglie[c].resize(t + 1, &f);
     }
-    for (const Titoli t : catalogue::kTipiPerCategoria)
+    for (const Titoli t : catalogo::kTipiPerCategoria)
       tipi.emplace_back(t);
-    for (const auto& perTipo : catalogue::kSottotipiPerCategoria) {
+    for (const auto& perTipo : catalogo::kSottotipiPerCategoria) {
       sottotipi.emplace_back();
       for (const Titoli s : perTipo)
         sottotipi.back().emplace_back(s);
     }
-    for (const catalogue::VoceOpzione& o : catalogue::kVociOpzioni)
+    for (const catalogo::VoceOpzione& o : catalogo::kVociOpzioni)
       opzioni.push_back(normalizza(o.didascalia));
   }
 };
@@ -89,8 +89,8 @@ std::optional<std::size_t> controlloDi(std::string_view didascalia) {
   const auto inizio = didascalia.find_first_not_of(" \t");
   const std::string_view nuda =
       didascalia.substr(inizio, didascalia.find_last_not_of(" \t") - inizio + 1);
-  for (std::size_t i = 0; i < catalogue::kVociOpzioni.size(); ++i)
-    if (catalogue::kVociOpzioni[i].didascalia == nuda) return i;  // as written on screen
+  for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
+    if (catalogo::kVociOpzioni[i].didascalia == nuda) return i;  // as written on screen
   const std::string cercata = normalizza(didascalia);
   const auto& opzioni = elenchi().opzioni;
   for (std::size_t i = 0; i < opzioni.size(); ++i)
@@ -115,11 +115,11 @@ std::optional<Risultato> clicca(Macchina& macchina, std::string_view opzioni) {
 }
 
 // What the window shows after Calcola.
-Risultato esitoDi(const pricing::Esito& esito) {
-  using Tipo = pricing::Esito::Tipo;
+Risultato esitoDi(const prezzi::Esito& esito) {
+  using Tipo = prezzi::Esito::Tipo;
   switch (esito.tipo) {
     case Tipo::prezzo: {
-      const pricing::Importi importi = pricing::importiDi(esito);
+      const prezzi::Importi importi = prezzi::importiDi(esito);
       return {true, importi.listino, importi.riferimento, std::string(kEsitoOk)};
     }
     case Tipo::rifiuto:
@@ -156,15 +156,15 @@ Risultato prezzaRiga(const Riga& riga) {
     return errore("Questa macchina non ha sottotipi: " + citato(riga.sottotipo));
   }
 
-  const catalogue::Foglia* foglia = e.primeFoglie[*c][*t] + std::max<std::int64_t>(s, 0);
+  const catalogo::Foglia* foglia = e.primeFoglie[*c][*t] + std::max<std::int64_t>(s, 0);
   Macchina macchina(*foglia);
   if (auto rifiutata = clicca(macchina, riga.opzioni)) return std::move(*rifiutata);
   // The window hides the second field of a machine that takes one value.
   if (!riga.secondoValore.empty() && !foglia->haSecondoValore())
     return errore("Questa macchina non ha un secondo valore");
 
-  const pricing::Ingressi in{base::leggiNumero(riga.valore), base::leggiNumero(riga.secondoValore)};
-  return esitoDi(pricing::regoleDellaCategoria(macchina.stato(), in));
+  const prezzi::Ingressi in{base::leggiNumero(riga.valore), base::leggiNumero(riga.secondoValore)};
+  return esitoDi(prezzi::regoleDellaCategoria(macchina.stato(), in));
 }
 
 }  // namespace sp::lotto

@@ -3,26 +3,26 @@
 #include <string>
 #include <utility>
 
-#include "pricing/esito.h"
-#include "pricing/prezzo.h"
-#include "pricing/selezione.h"
+#include "motore/prezzi/esito.h"
+#include "motore/prezzi/prezzo.h"
+#include "motore/prezzi/selezione.h"
 #include "ui/riga_risultato.h"
 
 namespace sp::ui {
 namespace {
 
-TextField& campo(const Outlets& outlets, pricing::Campo quale) {
-  return quale == pricing::Campo::txtprima ? *outlets.txtprima : *outlets.txtseconda;
+TextField& campo(const Outlets& outlets, prezzi::Campo quale) {
+  return quale == prezzi::Campo::txtprima ? *outlets.txtprima : *outlets.txtseconda;
 }
 
 }  // namespace
 
 void cmdcalcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts) {
-  calcola(outlets, stato, alerts, pricing::regoleDellaCategoria);
+  calcola(outlets, stato, alerts, prezzi::regoleDellaCategoria);
 }
 
 void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
-             pricing::Regole regole) {
+             prezzi::Regole regole) {
   const auto alert = alerts.createAlert();
   alert->setMessageText("Attenzione");
   alert->setAlertStyle(kAlertStyleCritical);
@@ -30,30 +30,30 @@ void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
   stato.prezzo = 0;
   outlets.prnquotaro->setStringValue(kRigaIniziale);
 
-  const pricing::Ingressi in{outlets.txtprima->doubleValue(), outlets.txtseconda->doubleValue()};
-  const pricing::Esito esito = regole(stato, in);
+  const prezzi::Ingressi in{outlets.txtprima->doubleValue(), outlets.txtseconda->doubleValue()};
+  const prezzi::Esito esito = regole(stato, in);
   switch (esito.tipo) {
-    case pricing::Esito::Tipo::prezzo:
+    case prezzi::Esito::Tipo::prezzo:
       break;
-    case pricing::Esito::Tipo::rifiuto:
+    case prezzi::Esito::Tipo::rifiuto:
       campo(outlets, esito.campo).setStringValue("");
       outlets.prnquotaro->setStringValue(kRigaAzzerata);
       alert->setInformativeText(esito.messaggio);
       alert->runModal();
       break;
-    case pricing::Esito::Tipo::avvisoSenzaAzzeramento:
+    case prezzi::Esito::Tipo::avvisoSenzaAzzeramento:
       alert->setInformativeText(esito.messaggio);
       alert->runModal();
       break;
-    case pricing::Esito::Tipo::avvisoSenzaMessaggio:
+    case prezzi::Esito::Tipo::avvisoSenzaMessaggio:
       alert->runModal();
       break;
-    case pricing::Esito::Tipo::nienteApplicato:
+    case prezzi::Esito::Tipo::nienteApplicato:
       break;
   }
 
   // The output step, whatever the outcome: the discount, the format, the line.
-  pricing::Prezzo prezzo = pricing::prezzoDi(esito);
+  prezzi::Prezzo prezzo = prezzi::prezzoDi(esito);
   stato.prezzo = prezzo.riferimento;
   stato.prezzostampa = std::move(prezzo.testo);
   outlets.prnquotaro->setStringValue(std::string(kPrefissoPrezzo) + stato.prezzostampa);

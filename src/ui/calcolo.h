@@ -2,12 +2,12 @@
 //
 //   reset price and result line → read the two fields → the rules' outcome →
 //   price, rejection (empty the field, short line, alert) or alert →
-//   the pure price (pricing/prezzo.h): discount and format → result line
+//   the pure price (motore/prezzi/prezzo.h): discount and format → result line
 #pragma once
 
-#include "pricing/esito.h"
-#include "pricing/selezione.h"
-#include "state/stato_scelte.h"
+#include "motore/prezzi/esito.h"
+#include "motore/prezzi/selezione.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/operations.h"
 #include "ui/outlets.h"
 
@@ -17,6 +17,6 @@ void cmdcalcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts
 
 // The frame around any rules: what cmdcalcola does with regoleDellaCategoria.
 void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
-             pricing::Regole regole);
+             prezzi::Regole regole);
 
 }  // namespace sp::ui

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/catalogo.h"
-#include "catalogue/didascalie.h"
-#include "catalogue/selezione.h"
+#include "motore/catalogo/catalogo.h"
+#include "motore/catalogo/didascalie.h"
+#include "motore/catalogo/selezione.h"
 #include "ui/riga_risultato.h"
 
 namespace sp::ui {
@@ -37,24 +37,24 @@ void mostraSecondoValore(const Outlets& o, std::string_view didascalia) {
   o.txtseconda->setHidden(false);
 }
 
-const catalogue::Didascalie& didascalieTipo(std::span<const catalogue::DidascalieTipo> elenco,
-                                            std::int64_t tipo) {
-  return catalogue::nellElenco(tipo, elenco.size())
+const catalogo::Didascalie& didascalieTipo(std::span<const catalogo::DidascalieTipo> elenco,
+                                           std::int64_t tipo) {
+  return catalogo::nellElenco(tipo, elenco.size())
              ? elenco[static_cast<std::size_t>(tipo)].didascalie
-             : catalogue::kDidascalieTipoFuoriElenco;
+             : catalogo::kDidascalieTipoFuoriElenco;
 }
 
-const catalogue::Didascalie& didascalieSottotipo(
-    std::span<const catalogue::DidascalieSottotipi> righe, const catalogue::Didascalie& fuoriElenco,
+const catalogo::Didascalie& didascalieSottotipo(
+    std::span<const catalogo::DidascalieSottotipi> righe, const catalogo::Didascalie& fuoriElenco,
     std::int64_t tipo, std::int64_t sottotipo) {
-  for (const catalogue::DidascalieSottotipi& riga : righe)
+  for (const catalogo::DidascalieSottotipi& riga : righe)
     if (riga.tipo == tipo && riga.primo <= sottotipo && sottotipo <= riga.ultimo)
       return riga.didascalie;
   return fuoriElenco;
 }
 
-const catalogue::SottotipoSemovente* sottotipoSemovente(std::int64_t tipo, std::int64_t sottotipo) {
-  for (const catalogue::SottotipoSemovente& riga : catalogue::kSottotipiSemoventiFinestra)
+const catalogo::SottotipoSemovente* sottotipoSemovente(std::int64_t tipo, std::int64_t sottotipo) {
+  for (const catalogo::SottotipoSemovente& riga : catalogo::kSottotipiSemoventiFinestra)
     if (riga.tipo == tipo && riga.sottotipo == sottotipo) return &riga;
   return nullptr;
 }
@@ -62,7 +62,7 @@ const catalogue::SottotipoSemovente* sottotipoSemovente(std::int64_t tipo, std::
 }  // namespace
 
 void cmdscelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
-  stato = catalogue::dopoCategoria(std::move(stato), sender.indexOfSelectedItem());
+  stato = catalogo::dopoCategoria(std::move(stato), sender.indexOfSelectedItem());
   o.popprimascelta->setEnabled(true);
   o.popsecondascelta->removeAllItems();
   spegniOpzioni(o);
@@ -73,12 +73,12 @@ void cmdscelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
   if (stato.scelta == kSenzaLista) return;
   o.popprimascelta->removeAllItems();
   o.popprimascelta->addItemsWithTitles(
-      catalogue::kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
+      catalogo::kTipiPerCategoria[static_cast<std::size_t>(stato.scelta)]);
 }
 
 void cmdprimascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
   spegniOpzioni(o);
-  stato = catalogue::dopoTipo(std::move(stato), sender.indexOfSelectedItem());
+  stato = catalogo::dopoTipo(std::move(stato), sender.indexOfSelectedItem());
   o.popsecondascelta->setEnabled(true);
   chiudiOpzioni(o);
   o.txtprima->setStringValue("");
@@ -91,8 +91,8 @@ void cmdprimascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
       if (stato.primascelta == kSenzaLista) return;
       o.popsecondascelta->removeAllItems();
       o.popsecondascelta->addItemsWithTitles(
-          catalogue::kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)]
-                                           [static_cast<std::size_t>(stato.primascelta)]);
+          catalogo::kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)]
+                                          [static_cast<std::size_t>(stato.primascelta)]);
       return;
     }
     case 3:
@@ -101,10 +101,10 @@ void cmdprimascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
       o.popsecondascelta->setEnabled(false);
       o.txtprima->setStringValue("");
       o.prnquotaro->setStringValue(kRigaIniziale);
-      const catalogue::Didascalie& d = didascalieTipo(
+      const catalogo::Didascalie& d = didascalieTipo(
           stato.scelta == 3
-              ? std::span<const catalogue::DidascalieTipo>(catalogue::kDidascalieForestali)
-              : catalogue::kDidascalieOlive,
+              ? std::span<const catalogo::DidascalieTipo>(catalogo::kDidascalieForestali)
+              : catalogo::kDidascalieOlive,
           stato.primascelta);
       o.lblprima->setStringValue(d.lblprima);
       if (!d.lblseconda.empty()) {
@@ -122,30 +122,30 @@ void cmdprimascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
 void cmdsecondascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
   spegniOpzioni(o);
   chiudiOpzioni(o);
-  stato = catalogue::dopoSottotipo(std::move(stato), sender.indexOfSelectedItem());
+  stato = catalogo::dopoSottotipo(std::move(stato), sender.indexOfSelectedItem());
   o.prnquotaro->setStringValue(kRigaAzzerata);
-  o.lblprima->setStringValue(catalogue::kDidascaliaSottotipo);
+  o.lblprima->setStringValue(catalogo::kDidascaliaSottotipo);
 
   switch (stato.scelta) {
     case 2:
-      o.lblprima->setStringValue(didascalieSottotipo(catalogue::kDidascalieViticoltura,
-                                                     catalogue::kDidascalieViticolturaFuoriElenco,
+      o.lblprima->setStringValue(didascalieSottotipo(catalogo::kDidascalieViticoltura,
+                                                     catalogo::kDidascalieViticolturaFuoriElenco,
                                                      stato.primascelta, stato.secondascelta)
                                      .lblprima);
       return;
     case 1: {
-      const catalogue::Didascalie& d = didascalieSottotipo(
-          catalogue::kDidascalieOperatrici, catalogue::kDidascalieOperatriciFuoriElenco,
+      const catalogo::Didascalie& d = didascalieSottotipo(
+          catalogo::kDidascalieOperatrici, catalogo::kDidascalieOperatriciFuoriElenco,
           stato.primascelta, stato.secondascelta);
       o.lblprima->setStringValue(d.lblprima);
       if (!d.lblseconda.empty()) mostraSecondoValore(o, d.lblseconda);
       return;
     }
     case 0:
-      if (const catalogue::SottotipoSemovente* s =
+      if (const catalogo::SottotipoSemovente* s =
               sottotipoSemovente(stato.primascelta, stato.secondascelta)) {
-        for (const catalogue::Opzione opzione : s->abilita.voci())
-          (o.*kOutletOpzioni[catalogue::indice(opzione)])->setEnabled(true);
+        for (const catalogo::Opzione opzione : s->abilita.voci())
+          (o.*kOutletOpzioni[catalogo::indice(opzione)])->setEnabled(true);
         if (!s->lblseconda.empty()) mostraSecondoValore(o, s->lblseconda);
       }
       return;

@@ -1,11 +1,11 @@
 // The handlers of the three cascading menus: category, machine type, sub-type.
 //
 // Each stores what the catalogue's choice leaves in the record
-// (catalogue/selezione.h), switches every option control off and
+// (motore/catalogo/selezione.h), switches every option control off and
 // reconfigures the window below it.
 #pragma once
 
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/operations.h"
 #include "ui/outlets.h"
 

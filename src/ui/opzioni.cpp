@@ -2,24 +2,24 @@
 
 #include <utility>
 
-#include "catalogue/gruppi_opzioni.h"
+#include "motore/catalogo/gruppi_opzioni.h"
 #include "ui/riga_risultato.h"
 
 namespace sp::ui {
 namespace {
 
 // An option changes the machine priced: the old amount does not stay beside it.
-void scegli(const Outlets& o, StatoScelte& stato, catalogue::GruppoOpzioni gruppo,
+void scegli(const Outlets& o, StatoScelte& stato, catalogo::GruppoOpzioni gruppo,
             const Button& sender) {
   o.prnquotaro->setStringValue(kRigaAzzerata);
-  catalogue::DopoOpzione dopo = catalogue::sceltaOpzione(stato, gruppo, sender.tag());
+  catalogo::DopoOpzione dopo = catalogo::sceltaOpzione(stato, gruppo, sender.tag());
   stato = std::move(dopo.stato);
   mostraEffetto(o, dopo.effetto);
 }
 
 }  // namespace
 
-void mostraEffetto(const Outlets& o, const catalogue::EffettoOpzione& effetto) {
+void mostraEffetto(const Outlets& o, const catalogo::EffettoOpzione& effetto) {
   if (!effetto.lblprima.empty()) o.lblprima->setStringValue(effetto.lblprima);
   if (effetto.cabinaAbilitata) {
     o.radiocabina->setEnabled(*effetto.cabinaAbilitata);
@@ -33,35 +33,35 @@ void mostraEffetto(const Outlets& o, const catalogue::EffettoOpzione& effetto) {
 }
 
 void cmdsceltatrasmissioni(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::trasmissione, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::trasmissione, sender);
 }
 
 void cmdsceltapostoguida(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::postoGuida, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::postoGuida, sender);
 }
 
 // The box has no tag: its state, read from the outlet, is what counts.
 void cmbsceltarevesibile(const Outlets& o, StatoScelte& stato, const Button&) {
   o.prnquotaro->setStringValue(kRigaAzzerata);
-  stato = catalogue::sceltaOpzione(stato, catalogue::GruppoOpzioni::reversibile,
-                                   o.CBReversibile->state() != 0 ? 1 : 0)
+  stato = catalogo::sceltaOpzione(stato, catalogo::GruppoOpzioni::reversibile,
+                                  o.CBReversibile->state() != 0 ? 1 : 0)
               .stato;
 }
 
 void cmdsceltacingolatura(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::cingolatura, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::cingolatura, sender);
 }
 
 void cmdsceltamietitrebbia(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::mietitrebbia, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::mietitrebbia, sender);
 }
 
 void cmdsceltatestata(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::testata, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::testata, sender);
 }
 
 void cmdvendemmiatrici(const Outlets& o, StatoScelte& stato, const Button& sender) {
-  scegli(o, stato, catalogue::GruppoOpzioni::vendemmiatrici, sender);
+  scegli(o, stato, catalogo::GruppoOpzioni::vendemmiatrici, sender);
 }
 
 }  // namespace sp::ui

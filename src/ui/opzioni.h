@@ -1,12 +1,12 @@
 // The handlers of the option controls: each applies the catalogue's choice
-// (catalogue/opzioni.h) to the record and to the window.
+// (motore/catalogo/opzioni.h) to the record and to the window.
 //
 // Each handler also resets the result line: a price shown belongs to the
 // options it was computed with.
 #pragma once
 
-#include "catalogue/opzioni.h"
-#include "state/stato_scelte.h"
+#include "motore/catalogo/opzioni.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/operations.h"
 #include "ui/outlets.h"
 
@@ -14,7 +14,7 @@ namespace sp::ui {
 
 // The effect applied to the window, in a fixed order: caption, the cab
 // buttons' enabled state, then the buttons turned off.
-void mostraEffetto(const Outlets& outlets, const catalogue::EffettoOpzione& effetto);
+void mostraEffetto(const Outlets& outlets, const catalogo::EffettoOpzione& effetto);
 
 void cmdsceltatrasmissioni(const Outlets& outlets, StatoScelte& stato, const Button& sender);
 void cmdsceltapostoguida(const Outlets& outlets, StatoScelte& stato, const Button& sender);

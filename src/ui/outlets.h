@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "base/formato_numeri.h"
-#include "catalogue/didascalie.h"
+#include "motore/catalogo/didascalie.h"
 #include "ui/operations.h"
 
 namespace sp::ui {
@@ -165,7 +165,7 @@ Outlets outletsDi(Controlli& c) {
 }
 
 // The option controls in outlet order, each the control of the catalogue's
-// option at the same place (catalogue::kVociOpzioni gives its tag and
+// option at the same place (catalogo::kVociOpzioni gives its tag and
 // caption): the list that the handlers walk.
 inline constexpr std::array<Button * Outlets::*, 15> kOutletOpzioni{{
     &Outlets::RadioStandard,
@@ -202,8 +202,8 @@ static_assert([] {
 // ... and bears the name of the catalogue's option at that place.
 static_assert([] {
   for (std::size_t i = 0; i < kNomiOpzioni.size(); ++i)
-    if (kNomiOpzioni[i] != catalogue::kVociOpzioni[i].nome) return false;
-  return kNomiOpzioni.size() == catalogue::kVociOpzioni.size();
+    if (kNomiOpzioni[i] != catalogo::kVociOpzioni[i].nome) return false;
+  return kNomiOpzioni.size() == catalogo::kVociOpzioni.size();
 }());
 
 inline std::array<Button*, 15> Outlets::opzioni() const {

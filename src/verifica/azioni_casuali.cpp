@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "catalogue/foglie.h"
-#include "pricing/selezione.h"
 #include "base/lettura.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/prezzi/selezione.h"
 
 namespace sp {
 
@@ -25,12 +25,12 @@ const std::vector<double>& limitiDelleRegole() {
   static const std::vector<double> limiti = [] {
     // 0 too: what an empty field reads.
     std::vector<double> tutti{0};
-    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    for (const catalogo::Foglia& f : catalogo::kFoglie) {
       StatoScelte stato;
       stato.scelta = f.scelta;
       stato.primascelta = f.primascelta;
       stato.secondascelta = f.secondascelta;
-      const auto della = pricing::limitiDi(pricing::regolaDi(stato));
+      const auto della = prezzi::limitiDi(prezzi::regolaDi(stato));
       tutti.insert(tutti.end(), della.begin(), della.end());
     }
     std::sort(tutti.begin(), tutti.end());
@@ -104,7 +104,8 @@ std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
   const auto e = resto.find(" e ");
   if (e == std::string_view::npos) return {};
   // The first bound is the word before " e"; the second is followed by its unit.
-  return {base::leggiNumero(resto.substr(0, resto.find(' '))), base::leggiNumero(resto.substr(e + 3))};
+  return {base::leggiNumero(resto.substr(0, resto.find(' '))),
+          base::leggiNumero(resto.substr(e + 3))};
 }
 
 void GeneratoreAzioni::impara(const StatoScelte& stato,

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "catalogue/catalogo.h"
-#include "pricing/prezzo.h"
+#include "motore/catalogo/catalogo.h"
+#include "motore/prezzi/prezzo.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {
@@ -44,7 +44,7 @@ std::string unGesto(Gesto gesto) {
   return "a calculation";
 }
 
-bool stesseVoci(std::span<const std::string> voci, catalogue::Titoli titoli) {
+bool stesseVoci(std::span<const std::string> voci, catalogo::Titoli titoli) {
   if (voci.size() != titoli.size()) return false;
   for (std::size_t i = 0; i < voci.size(); ++i)
     if (voci[i] != titoli[i]) return false;
@@ -59,17 +59,17 @@ MenuMostrato menuDi(const ui::model::ModelPopUp& menu) {
 // stored indices name, so the user sees what was priced.
 void macchinaMostrata(const StatoScelte& s, const Mostrato& m, std::vector<std::string>& v) {
   const auto categoria = static_cast<std::uint64_t>(s.scelta);
-  if (categoria >= catalogue::kCategorie.size()) {
+  if (categoria >= catalogo::kCategorie.size()) {
     v.push_back("priced with scelta " + std::to_string(s.scelta) + ", which names no category");
     return;
   }
   if (m.menu[0].indice != s.scelta)
     v.push_back("priced category " + std::to_string(s.scelta) + " while popscelta shows item " +
                 std::to_string(m.menu[0].indice));
-  if (!stesseVoci(m.menu[0].voci, catalogue::kCategorie))
+  if (!stesseVoci(m.menu[0].voci, catalogo::kCategorie))
     v.push_back("popscelta does not list the five categories");
 
-  const catalogue::Titoli tipi = catalogue::kTipiPerCategoria[categoria];
+  const catalogo::Titoli tipi = catalogo::kTipiPerCategoria[categoria];
   if (!stesseVoci(m.menu[1].voci, tipi))
     v.push_back("popprimascelta does not list the machine types of category " +
                 std::to_string(s.scelta));
@@ -91,7 +91,7 @@ void macchinaMostrata(const StatoScelte& s, const Mostrato& m, std::vector<std::
   if (static_cast<std::uint64_t>(s.primascelta) < tipi.size() &&
       !stesseVoci(
           sottotipi.voci,
-          catalogue::kSottotipiPerCategoria[categoria][static_cast<std::size_t>(s.primascelta)]))
+          catalogo::kSottotipiPerCategoria[categoria][static_cast<std::size_t>(s.primascelta)]))
     v.push_back("popsecondascelta does not list the sub-types of machine type " +
                 std::to_string(s.primascelta) + " of category " + std::to_string(s.scelta));
   if (static_cast<std::uint64_t>(s.secondascelta) >= sottotipi.voci.size())
@@ -149,7 +149,7 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& s, const Mos
         riga.substr(ui::kPrefissoPrezzo.size()) != s.prezzostampa)
       v.push_back("the result line reads " + virgolette(m.riga) + " with prezzostampa " +
                   virgolette(s.prezzostampa));
-    if (const std::string atteso = pricing::formatta(s.prezzo); s.prezzostampa != atteso)
+    if (const std::string atteso = prezzi::formatta(s.prezzo); s.prezzostampa != atteso)
       v.push_back("prezzostampa " + virgolette(s.prezzostampa) + " is not prezzo " +
                   numero(s.prezzo) + " formatted, " + virgolette(atteso));
   }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/finestra_modello.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/model/controlli.h"
 #include "ui/outlets.h"
 

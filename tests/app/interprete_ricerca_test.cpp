@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/interprete.h"
-#include "catalogue/foglie.h"
+#include "motore/catalogo/foglie.h"
 
 namespace sp {
 namespace {
@@ -21,21 +21,21 @@ std::string esegui(Interprete& i, const std::string& riga) {
 // leaves the same answer as the three menu choices.
 TEST(InterpreteRicerca, GoingToEveryLeafIsChoosingItByHand) {
   Interprete cercando, aMano;
-  for (const catalogue::Foglia& f : catalogue::kFoglie) {
-    const Json trovate = Json::parse(esegui(cercando, "cerca " + catalogue::percorso(f)));
+  for (const catalogo::Foglia& f : catalogo::kFoglie) {
+    const Json trovate = Json::parse(esegui(cercando, "cerca " + catalogo::percorso(f)));
     ASSERT_TRUE(trovate["ok"]);
     std::size_t n = 0;
     while (n < trovate["risultati"].size() &&
            trovate["risultati"][n]["indici"] !=
                Json::array({f.scelta, f.primascelta, f.secondascelta}))
       ++n;
-    ASSERT_LT(n, trovate["risultati"].size()) << catalogue::percorso(f);
+    ASSERT_LT(n, trovate["risultati"].size()) << catalogo::percorso(f);
 
     esegui(aMano, "scegli popscelta " + std::to_string(f.scelta));
     std::string atteso = esegui(aMano, "scegli popprimascelta " + std::to_string(f.primascelta));
     if (f.secondascelta >= 0)
       atteso = esegui(aMano, "scegli popsecondascelta " + std::to_string(f.secondascelta));
-    EXPECT_EQ(esegui(cercando, "vai " + std::to_string(n)), atteso) << catalogue::percorso(f);
+    EXPECT_EQ(esegui(cercando, "vai " + std::to_string(n)), atteso) << catalogo::percorso(f);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogo.h"
+#include "motore/catalogo/catalogo.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {
@@ -20,7 +20,7 @@ namespace {
 
 // A menu's items as the window holds them: they outlive the scene that shows
 // them, as the window outlives what is checked of it.
-std::span<const std::string> voci(catalogue::Titoli titoli) {
+std::span<const std::string> voci(catalogo::Titoli titoli) {
   static std::map<const void*, std::vector<std::string>> copie;
   std::vector<std::string>& copia = copie[titoli.data()];
   if (copia.empty()) copia.assign(titoli.begin(), titoli.end());
@@ -39,8 +39,8 @@ struct Scena {
     stato.secondascelta = -1;
     stato.prezzo = 20000;
     stato.prezzostampa = "20.000";
-    mostrato.menu = {MenuMostrato{voci(catalogue::kCategorie), 4},
-                     MenuMostrato{voci(catalogue::kTipiOlive), 3}, MenuMostrato{}};
+    mostrato.menu = {MenuMostrato{voci(catalogo::kCategorie), 4},
+                     MenuMostrato{voci(catalogo::kTipiOlive), 3}, MenuMostrato{}};
     mostrato.riga = std::string(ui::kPrefissoPrezzo) + "20.000";
   }
   void rifiuta() {
@@ -53,9 +53,9 @@ struct Scena {
     stato.scelta = 0;
     stato.primascelta = 0;
     stato.secondascelta = secondascelta;
-    mostrato.menu = {MenuMostrato{voci(catalogue::kCategorie), 0},
-                     MenuMostrato{voci(catalogue::kTipiSemoventi), 0},
-                     MenuMostrato{voci(catalogue::kSottotipiTrattori), sottotipoMostrato}};
+    mostrato.menu = {MenuMostrato{voci(catalogo::kCategorie), 0},
+                     MenuMostrato{voci(catalogo::kTipiSemoventi), 0},
+                     MenuMostrato{voci(catalogo::kSottotipiTrattori), sottotipoMostrato}};
   }
 };
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"priced_with_no_category", [](Scena& s) { s.stato.scelta = kSenzaLista; },
                "names no category"},
         Guasto{"machine_types_of_another_category",
-               [](Scena& s) { s.mostrato.menu[1].voci = voci(catalogue::kTipiForestali); },
+               [](Scena& s) { s.mostrato.menu[1].voci = voci(catalogo::kTipiForestali); },
                "does not list the machine types of category 4"},
         Guasto{"priced_machine_type_not_shown", [](Scena& s) { s.mostrato.menu[1].indice = 0; },
                "priced machine type 3 while popprimascelta shows item 0"},
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"sub_types_of_another_machine_type",
                [](Scena& s) {
                  s.trattore(0, 0);
-                 s.mostrato.menu[2].voci = voci(catalogue::kSottotipiMietitrebbiatrici);
+                 s.mostrato.menu[2].voci = voci(catalogo::kSottotipiMietitrebbiatrici);
                },
                "does not list the sub-types of machine type 0 of category 0"},
         Guasto{"priced_sub_type_not_shown", [](Scena& s) { s.trattore(0, 1); },

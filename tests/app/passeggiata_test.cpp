@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogo.h"
+#include "motore/catalogo/catalogo.h"
 #include "verifica/azioni_casuali.h"
 #include "verifica/invarianti.h"
 
@@ -38,7 +38,7 @@ int passi() {
 }
 
 TEST(Passeggiata, InvariantsHoldAfterEveryAction) {
-  std::array<int, catalogue::kCategorie.size()> prezzatiPerCategoria{};
+  std::array<int, catalogo::kCategorie.size()> prezzatiPerCategoria{};
   int calcoli = 0;
   int conAlert = 0;
   for (const std::uint64_t seme : semi()) {
@@ -74,7 +74,7 @@ TEST(Passeggiata, InvariantsHoldAfterEveryAction) {
   // The walk reaches every corner it is meant to check.
   for (std::size_t c = 0; c < prezzatiPerCategoria.size(); ++c)
     EXPECT_GT(prezzatiPerCategoria[c], 0)
-        << "no price in category " << c << " (" << catalogue::kCategorie[c] << ")";
+        << "no price in category " << c << " (" << catalogo::kCategorie[c] << ")";
   EXPECT_GT(conAlert, 0);
   EXPECT_GT(calcoli, conAlert);
 }

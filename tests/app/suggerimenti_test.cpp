@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "pricing/prezzo.h"
 #include "base/lettura.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp {
 namespace {
@@ -84,7 +84,7 @@ TEST(Suggerimenti, TheSetsAreTheCalculationsOwn) {
        {categoria(0), tipo(0), sottotipo(0), premi(&FinestraModello::RadioPowershift)})
     a(app.finestra);
   const Suggerimenti s = suggerimentiDi(app);
-  EXPECT_EQ(*s.prima.ammessi, pricing::ammessi(app.stato, pricing::Campo::txtprima));
+  EXPECT_EQ(*s.prima.ammessi, prezzi::ammessi(app.stato, prezzi::Campo::txtprima));
   EXPECT_EQ(s.prima.ammessi->size(), 2u);
 }
 
@@ -110,7 +110,7 @@ void prezziDellaCalcolo(const AppModello& app, const Grafico& g) {
   const double y = g.secondo.value_or(0);
   for (const auto& tratto : g.tratti)
     for (const PuntoPrezzo& p : tratto) {
-      const pricing::Prezzo atteso = pricing::prezzoDi(app.stato, {p.valore, y});
+      const prezzi::Prezzo atteso = prezzi::prezzoDi(app.stato, {p.valore, y});
       ASSERT_TRUE(atteso.haPrezzo()) << p.valore;
       EXPECT_EQ(p.prezzo, atteso.riferimento) << p.valore;
     }
@@ -143,7 +143,7 @@ TEST(Grafico, OneSegmentPerIntervalAndTheTypedValueMarkedWhenItGivesAPrice) {
   app.finestra.txtprima.type("150");
   g = graficoDi(app);
   ASSERT_TRUE(g.segnato);
-  EXPECT_EQ(g.segnato->prezzo, pricing::prezzoDi(app.stato, {150, 0}).riferimento);
+  EXPECT_EQ(g.segnato->prezzo, prezzi::prezzoDi(app.stato, {150, 0}).riferimento);
   for (const char* fuori : {"189,5", "71", "abc", ""}) {
     app.finestra.txtprima.type(fuori);
     EXPECT_FALSE(graficoDi(app).segnato) << fuori;
@@ -178,7 +178,7 @@ TEST(Grafico, AFixedAmountIsOneAmount) {
   ASSERT_EQ(g.tipo, Grafico::Tipo::fisso);
   EXPECT_TRUE(g.tratti.empty());
   EXPECT_GT(g.fisso.prezzo, 0);
-  EXPECT_EQ(g.fisso.prezzo, pricing::prezzoDi(app.stato, {0, 0}).riferimento);
+  EXPECT_EQ(g.fisso.prezzo, prezzi::prezzoDi(app.stato, {0, 0}).riferimento);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "aiuto.h"
 #include "lotto/lotto.h"
 #include "lotto/macchina.h"
-#include "pricing/ammessi.h"
-#include "pricing/prezzo.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/prezzo.h"
 
 namespace sp::lotto {
 namespace {
@@ -23,13 +23,13 @@ std::string elencoCsv() {
 
 // A value of the accepted set: its lowest finite end, else its highest,
 // else any; or just below the lowest end.
-std::string valore(const std::optional<pricing::Insieme>& insieme, bool sotto) {
+std::string valore(const std::optional<prezzi::Insieme>& insieme, bool sotto) {
   if (!insieme || insieme->empty()) return "";
-  const pricing::Intervallo& i = insieme->front();
+  const prezzi::Intervallo& i = insieme->front();
   double v = std::isfinite(i.minimo) ? i.minimo : std::isfinite(i.massimo) ? i.massimo : 1;
   if (sotto && !std::isfinite(i.minimo)) return "";  // nothing is below
   if (sotto) v = i.minimo - 0.01;                    // still "68,99" once formatted
-  return pricing::formatta(v);
+  return prezzi::formatta(v);
 }
 
 // The catalogue with its value columns filled in.
@@ -44,9 +44,9 @@ std::string compilato(bool sotto) {
         Macchina m(*voci[n - 1].foglia);
         for (const std::size_t c : voci[n - 1].clic)
           m.clicca(c);
-        r[4] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtprima), sotto);
+        r[4] = valore(prezzi::ammessi(m.stato(), prezzi::Campo::txtprima), sotto);
         if (!r[8].empty())
-          r[7] = valore(pricing::ammessi(m.stato(), pricing::Campo::txtseconda), false);
+          r[7] = valore(prezzi::ammessi(m.stato(), prezzi::Campo::txtseconda), false);
       }
       for (const std::string& campo : r)
         csv.campo(campo);
@@ -57,15 +57,15 @@ std::string compilato(bool sotto) {
 
 TEST(Elenco, EveryLeafAppearsAndEachRowIsADifferentRule) {
   const auto voci = elenco();
-  std::set<const catalogue::Foglia*> foglie;
-  std::set<std::pair<const catalogue::Foglia*, std::string>> distinte;
+  std::set<const catalogo::Foglia*> foglie;
+  std::set<std::pair<const catalogo::Foglia*, std::string>> distinte;
   for (const VoceElenco& v : voci) {
     foglie.insert(v.foglia);
     EXPECT_TRUE(distinte.insert({v.foglia, v.opzioni}).second) << v.opzioni;
     EXPECT_EQ(v.didascaliaSeconda.empty(), !v.foglia->haSecondoValore());
   }
   // Every machine of the menus has a price for some values.
-  EXPECT_EQ(foglie.size(), catalogue::kNumeroFoglie);
+  EXPECT_EQ(foglie.size(), catalogo::kNumeroFoglie);
 }
 
 TEST(Elenco, FilledInWithAcceptedValuesEveryRowPrices) {

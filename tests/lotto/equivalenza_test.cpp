@@ -11,10 +11,10 @@
 
 #include "aiuto.h"
 #include "app/finestra_modello.h"
-#include "catalogue/foglie.h"
 #include "lotto/scrittore_csv.h"
-#include "pricing/ammessi.h"
-#include "pricing/prezzo.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/prezzo.h"
 #include "ui/outlets.h"
 #include "ui/riga_risultato.h"
 
@@ -42,7 +42,7 @@ std::string comeDigitato(std::string_view titolo, Caso& caso) {
 
 // A value near an end of the accepted set, inside it, junk or empty, written
 // the Italian way.
-std::string valoreDi(const std::optional<pricing::Insieme>& ammessi, Caso& caso) {
+std::string valoreDi(const std::optional<prezzi::Insieme>& ammessi, Caso& caso) {
   switch (caso() % 10) {
     case 0:
       return "";
@@ -53,7 +53,7 @@ std::string valoreDi(const std::optional<pricing::Insieme>& ammessi, Caso& caso)
   }
   double v = static_cast<double>(caso() % 2000);
   if (ammessi && !ammessi->empty()) {
-    const pricing::Intervallo& i = (*ammessi)[caso() % ammessi->size()];
+    const prezzi::Intervallo& i = (*ammessi)[caso() % ammessi->size()];
     const double fine = caso() % 2 == 0 ? i.minimo : i.massimo;
     if (caso() % 3 == 0 && std::isfinite(i.minimo) && std::isfinite(i.massimo)) {
       v = i.minimo + (i.massimo - i.minimo) * static_cast<double>(caso() % 1000) / 1000;
@@ -62,7 +62,7 @@ std::string valoreDi(const std::optional<pricing::Insieme>& ammessi, Caso& caso)
       v = fine + scarti[caso() % scarti.size()];
     }
   }
-  std::string testo = pricing::formatta(v);  // "1.200,5": grouped, decimal comma
+  std::string testo = prezzi::formatta(v);  // "1.200,5": grouped, decimal comma
   if (caso() % 3 == 0) std::erase(testo, '.');
   if (caso() % 5 == 0) testo += " kg";
   return testo;
@@ -80,7 +80,7 @@ struct RigaGenerata {
 };
 
 RigaGenerata genera(Caso& caso) {
-  const catalogue::Foglia& f = catalogue::kFoglie[caso() % catalogue::kFoglie.size()];
+  const catalogo::Foglia& f = catalogo::kFoglie[caso() % catalogo::kFoglie.size()];
   RigaGenerata r;
   r.campi = {comeDigitato(f.categoria, caso),
              comeDigitato(f.tipo, caso),
@@ -99,8 +99,8 @@ RigaGenerata genera(Caso& caso) {
   // Options: mostly those the machine offers, some it does not, now and then
   // one that does not exist.
   std::vector<std::size_t> offerte;
-  for (const catalogue::Opzione o : f.abilita.voci())
-    offerte.push_back(catalogue::indice(o));
+  for (const catalogo::Opzione o : f.abilita.voci())
+    offerte.push_back(catalogo::indice(o));
   const std::size_t clic = offerte.empty() ? caso() % 8 / 7 : caso() % 4;
   for (std::size_t k = 0; k < clic && r.atteso.esito.empty(); ++k) {
     if (!r.campi[3].empty()) r.campi[3] += caso() % 2 ? " + " : "+";
@@ -111,7 +111,7 @@ RigaGenerata genera(Caso& caso) {
     }
     const std::size_t i =
         !offerte.empty() && caso() % 5 != 0 ? offerte[caso() % offerte.size()] : caso() % 15;
-    const std::string scritto = comeDigitato(catalogue::kVociOpzioni[i].didascalia, caso);
+    const std::string scritto = comeDigitato(catalogo::kVociOpzioni[i].didascalia, caso);
     r.campi[3] += scritto;
     if (!w.opzioni()[i]->click()) {
       // The message quotes the caption as written, blanks around dropped
@@ -123,9 +123,9 @@ RigaGenerata genera(Caso& caso) {
       r.atteso.esito = "Opzione non disponibile per questa macchina: \"" + citato + "\"";
     }
   }
-  r.campi[4] = valoreDi(pricing::ammessi(m.stato, pricing::Campo::txtprima), caso);
+  r.campi[4] = valoreDi(prezzi::ammessi(m.stato, prezzi::Campo::txtprima), caso);
   if (f.haSecondoValore() || caso() % 10 == 0)
-    r.campi[5] = valoreDi(pricing::ammessi(m.stato, pricing::Campo::txtseconda), caso);
+    r.campi[5] = valoreDi(prezzi::ammessi(m.stato, prezzi::Campo::txtseconda), caso);
   if (!r.atteso.esito.empty()) return r;
 
   if (!r.campi[5].empty() && !w.txtseconda.type(r.campi[5])) {
@@ -198,7 +198,7 @@ void confronta(char separatore, std::uint64_t seme, int quante) {
     // The list price is the one the window discounted.
     std::string l = listino;
     std::replace(l.begin(), l.end(), ',', '.');
-    EXPECT_NEAR(std::stod(l) * pricing::kSconto, g.atteso.prezzo, 5e-4);
+    EXPECT_NEAR(std::stod(l) * prezzi::kSconto, g.atteso.prezzo, 5e-4);
   }
   EXPECT_EQ(corsa.bilancio.conPrezzo, conPrezzo);
   // The generator reaches prices as well as refusals.

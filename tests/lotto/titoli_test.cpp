@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/catalogo.h"
+#include "motore/catalogo/catalogo.h"
 
 namespace sp::lotto {
 namespace {
 
 TEST(Titoli, CaseAndRunsOfBlanksDoNotCount) {
-  const Elenco categorie(catalogue::kCategorie);
+  const Elenco categorie(catalogo::kCategorie);
   for (const char* scritto : {"macchine agricole semoventi", "  MACCHINE\tagricole   semoventi ",
                               "Macchine Agricole Semoventi"})
     EXPECT_EQ(categorie.cerca(scritto), 0u) << scritto;
@@ -21,7 +21,7 @@ TEST(Titoli, CaseAndRunsOfBlanksDoNotCount) {
 }
 
 TEST(Titoli, ANearTitleIsSuggestedAFarOneIsNot) {
-  const Elenco categorie(catalogue::kCategorie);
+  const Elenco categorie(catalogo::kCategorie);
   EXPECT_EQ(categorie.forse("Macchine agricole semovente"), "Macchine agricole semoventi");
   EXPECT_EQ(categorie.forse("macchine forestal"), "Macchine forestali");
   EXPECT_EQ(categorie.forse("Trattori"), std::nullopt);

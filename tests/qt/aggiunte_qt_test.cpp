@@ -20,8 +20,8 @@
 #include "app/grafico_qt.h"
 #include "app/ricerca_qt.h"
 #include "avviata_qt.h"
-#include "catalogue/foglie.h"
-#include "state/stato_scelte.h"
+#include "motore/catalogo/foglie.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/outlets.h"
 
 namespace sp {
@@ -48,7 +48,7 @@ struct Avviata : test::FinestraAvviata {
     menu->setCurrentIndex(static_cast<int>(n));
     emit menu->activated(static_cast<int>(n));
   }
-  void aMano(const catalogue::Foglia& foglia) {
+  void aMano(const catalogo::Foglia& foglia) {
     scegli(f.popscelta, foglia.scelta);
     scegli(f.popprimascelta, foglia.primascelta);
     if (foglia.secondascelta >= 0) scegli(f.popsecondascelta, foglia.secondascelta);
@@ -82,8 +82,8 @@ struct Avviata : test::FinestraAvviata {
   }
 };
 
-const catalogue::Foglia& foglia(std::int64_t c, std::int64_t t, std::int64_t s = -1) {
-  return *catalogue::fogliaDi(c, t, s);
+const catalogo::Foglia& foglia(std::int64_t c, std::int64_t t, std::int64_t s = -1) {
+  return *catalogo::fogliaDi(c, t, s);
 }
 
 }  // namespace
@@ -99,8 +99,8 @@ class AggiunteQtTest : public QObject {
     Avviata cercando;
     QApplication::setActiveWindow(cercando.f.finestra());
     QVERIFY(QTest::qWaitForWindowActive(cercando.f.finestra()));
-    for (const catalogue::Foglia& f : catalogue::kFoglie) {
-      const QString percorso = QString::fromStdString(catalogue::percorso(f));
+    for (const catalogo::Foglia& f : catalogo::kFoglie) {
+      const QString percorso = QString::fromStdString(catalogo::percorso(f));
       QApplication::setActiveWindow(cercando.f.finestra());
       QTest::keyClick(cercando.f.finestra(), Qt::Key_F, Qt::ControlModifier);
       QCOMPARE(QApplication::focusWidget(), cercando.f.cercamacchina);
@@ -212,15 +212,15 @@ class AggiunteQtTest : public QObject {
     for (QWidget* box : a.f.opzioniBox)
       QVERIFY(box->isHidden());  // at launch, whatever the stored indices say
     const auto opzioni = a.opzioni();
-    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    for (const catalogo::Foglia& f : catalogo::kFoglie) {
       a.aMano(f);
       for (std::size_t i = 0; i < opzioni.size(); ++i)
-        if (f.offre(catalogue::kGruppoDellOpzione[i]))
+        if (f.offre(catalogo::kGruppoDellOpzione[i]))
           QVERIFY2(opzioni[i]->isVisibleTo(a.f.finestra()), qPrintable(opzioni[i]->text()));
       for (QWidget* box : a.f.opzioniBox) {
         bool usato = false;
         for (std::size_t i = 0; i < opzioni.size(); ++i)
-          usato |= opzioni[i]->parentWidget() == box && f.offre(catalogue::kGruppoDellOpzione[i]);
+          usato |= opzioni[i]->parentWidget() == box && f.offre(catalogo::kGruppoDellOpzione[i]);
         QCOMPARE(box->isVisible(), usato);
       }
     }
@@ -295,7 +295,7 @@ class AggiunteQtTest : public QObject {
 
   void longTitlesAreNeverCut() {
     Avviata a;
-    for (const catalogue::Foglia& f : catalogue::kFoglie) {
+    for (const catalogo::Foglia& f : catalogo::kFoglie) {
       a.aMano(f);
       for (QComboBox* menu : {a.f.popscelta, a.f.popprimascelta, a.f.popsecondascelta}) {
         QStyleOptionComboBox o;

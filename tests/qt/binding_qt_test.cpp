@@ -14,7 +14,7 @@
 
 #include "app/app_delegate.h"
 #include "app/finestra_qt.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/qt/controlli_qt.h"
 
 namespace sp {

@@ -15,7 +15,7 @@
 #include "app/finestra_qt.h"
 #include "app/ricerca_qt.h"
 #include "avviata_qt.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/riga_risultato.h"
 
 namespace sp {

@@ -16,7 +16,7 @@
 #include "app/ricerca_qt.h"
 #include "app/traduzioni_qt.h"
 #include "avviata_qt.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 
 namespace sp {
 namespace {

@@ -15,7 +15,7 @@
 #include "app/app_delegate.h"
 #include "app/finestra_modello.h"
 #include "app/finestra_qt.h"
-#include "state/stato_scelte.h"
+#include "motore/stato/stato_scelte.h"
 #include "ui/outlets.h"
 
 namespace {
