@@ -3,7 +3,7 @@
 // engine's own queries.
 #include <benchmark/benchmark.h>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
 #include "motore/prezzi/ammessi.h"
 #include "motore/prezzi/prezzo.h"
 

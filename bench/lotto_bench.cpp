@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <string>
 
+#include "finestra/outlets.h"
 #include "lotto/elenco.h"
 #include "lotto/lettore_csv.h"
 #include "lotto/lotto.h"
 #include "lotto/macchina.h"
 #include "motore/prezzi/ammessi.h"
 #include "motore/prezzi/prezzo.h"
-#include "ui/outlets.h"
 
 namespace {
 

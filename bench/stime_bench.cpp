@@ -2,8 +2,8 @@
 // 100 ms) and, with Qt, the PDF of one price sheet (goal: under 300 ms).
 #include <benchmark/benchmark.h>
 
-#include "app/scheda.h"
-#include "app/sessione.h"
+#include "finestra/scheda.h"
+#include "finestra/sessione.h"
 #include "motore/stato/stato_scelte.h"
 #ifdef STIMAPREZZI_PDF
 #include "app/pdf_qt.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/finestra_modello.h"
-#include "app/suggerimenti.h"
 #include "base/lettura.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/suggerimenti.h"
 #include "motore/catalogo/ricerca.h"
 
 namespace {

@@ -16,22 +16,22 @@
 
 namespace sp {
 
-using ui::qt::QtButton;
+using qt::QtButton;
 
 struct FinestraQt::Adattatori {
-  ui::qt::QtWindow window;
-  ui::qt::QtPopUp popscelta, popprimascelta, popsecondascelta;
+  qt::QtWindow window;
+  qt::QtPopUp popscelta, popprimascelta, popsecondascelta;
   QtButton RadioStandard, RadioCVT, RadioPowershift;
-  ui::qt::QtBox frmtrasmissioni;
+  qt::QtBox frmtrasmissioni;
   QtButton radiocabina, radionocabina, CBReversibile, radiogomma, radioacciaio, radiofissa,
       radioautolivellante, radiomais, radiofrumento, radiogirasole, radiosemoventi, radiotrainate;
-  ui::qt::QtLabel lblprima, lblseconda;
-  ui::qt::QtTextField txtprima, txtseconda;
+  qt::QtLabel lblprima, lblseconda;
+  qt::QtTextField txtprima, txtseconda;
   base::NumberFormatter formattonumero;
-  ui::qt::QtTextField txtstampo;
+  qt::QtTextField txtstampo;
   base::NumberFormatter txtstampovaluta;
-  ui::qt::QtLabel prnquotaro;
-  ui::qt::QtPushButton calcola;  // no outlet: only the sender of the calculation
+  qt::QtLabel prnquotaro;
+  qt::QtPushButton calcola;  // no outlet: only the sender of the calculation
 };
 
 namespace {
@@ -269,14 +269,14 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
     b->installEventFilter(ingresso);
 
   adattatori_.reset(new Adattatori{
-      ui::qt::QtWindow(w),
-      ui::qt::QtPopUp(popscelta),
-      ui::qt::QtPopUp(popprimascelta),
-      ui::qt::QtPopUp(popsecondascelta),
+      qt::QtWindow(w),
+      qt::QtPopUp(popscelta),
+      qt::QtPopUp(popprimascelta),
+      qt::QtPopUp(popsecondascelta),
       QtButton(RadioStandard, tag(0)),
       QtButton(RadioCVT, tag(1)),
       QtButton(RadioPowershift, tag(2)),
-      ui::qt::QtBox(frmtrasmissioni),
+      qt::QtBox(frmtrasmissioni),
       QtButton(radiocabina, tag(3)),
       QtButton(radionocabina, tag(4)),
       QtButton(CBReversibile, tag(5)),
@@ -289,15 +289,15 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       QtButton(radiogirasole, tag(12)),
       QtButton(radiosemoventi, tag(13)),
       QtButton(radiotrainate, tag(14)),
-      ui::qt::QtLabel(lblprima),
-      ui::qt::QtLabel(lblseconda),
-      ui::qt::QtTextField(txtprima),
-      ui::qt::QtTextField(txtseconda),
+      qt::QtLabel(lblprima),
+      qt::QtLabel(lblseconda),
+      qt::QtTextField(txtprima),
+      qt::QtTextField(txtseconda),
       {},
-      ui::qt::QtTextField(txtstampo),
+      qt::QtTextField(txtstampo),
       {},
-      ui::qt::QtLabel(prnquotaro),
-      ui::qt::QtPushButton(calcola),
+      qt::QtLabel(prnquotaro),
+      qt::QtPushButton(calcola),
   });
   adattatori_->formattonumero.setNumberStyle(base::kNumberStyleDecimal);
   adattatori_->txtstampovaluta.setNumberStyle(base::kNumberStyleDecimal);
@@ -305,9 +305,9 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
 
 FinestraQt::~FinestraQt() = default;
 
-ui::Outlets FinestraQt::outlets() {
+finestra::Outlets FinestraQt::outlets() {
   Adattatori& a = *adattatori_;
-  return ui::outletsDi(a);
+  return finestra::outletsDi(a);
 }
 
 void FinestraQt::collega(AppDelegate& d) {
@@ -347,7 +347,7 @@ void FinestraQt::collega(AppDelegate& d) {
                    azione([&d, &a] { d.cmdsecondascelta(a.popsecondascelta); }));
 
   // clicked comes from the user only, never from setState.
-  const std::pair<QtButton*, void (AppDelegate::*)(const ui::Button&)> bottoni[] = {
+  const std::pair<QtButton*, void (AppDelegate::*)(const finestra::Button&)> bottoni[] = {
       {&a.RadioStandard, &AppDelegate::cmdsceltatrasmissioni},
       {&a.RadioCVT, &AppDelegate::cmdsceltatrasmissioni},
       {&a.RadioPowershift, &AppDelegate::cmdsceltatrasmissioni},

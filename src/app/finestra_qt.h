@@ -13,13 +13,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/app_delegate.h"
 #include "app/menu_qt.h"
 #include "app/pannello_stime.h"
-#include "app/sessione.h"
 #include "base/formato_numeri.h"
+#include "finestra/app_delegate.h"
+#include "finestra/outlets.h"
+#include "finestra/sessione.h"
 #include "motore/catalogo/foglie.h"
-#include "ui/outlets.h"
 #include "ui/qt/controlli_qt.h"
 
 namespace sp {
@@ -34,9 +34,9 @@ class FinestraQt {
   FinestraQt(const FinestraQt&) = delete;
   FinestraQt& operator=(const FinestraQt&) = delete;
 
-  ui::Outlets outlets();
+  finestra::Outlets outlets();
   void collega(AppDelegate& delegate);
-  ui::AlertFactory& alerts() { return alerts_; }
+  finestra::AlertFactory& alerts() { return alerts_; }
 
   QWidget* finestra() { return finestra_.get(); }
 
@@ -96,7 +96,7 @@ class FinestraQt {
   int altezzaSeguita_ = -1;
 
   std::unique_ptr<QWidget> finestra_;
-  ui::qt::QtAlertFactory alerts_;
+  qt::QtAlertFactory alerts_;
 
   struct Adattatori;
   std::unique_ptr<Adattatori> adattatori_;

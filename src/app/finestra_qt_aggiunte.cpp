@@ -16,8 +16,8 @@
 #include "app/finestra_qt.h"
 #include "app/grafico_qt.h"
 #include "app/ricerca_qt.h"
-#include "app/suggerimenti.h"
 #include "base/lettura.h"
+#include "finestra/suggerimenti.h"
 
 namespace sp {
 namespace {

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/suggerimenti.h"
+#include "finestra/suggerimenti.h"
 
 class QLabel;
 class QStackedLayout;

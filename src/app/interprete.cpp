@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/scheda.h"
-#include "app/suggerimenti.h"
 #include "base/file_sicuro.h"
+#include "finestra/scheda.h"
+#include "finestra/suggerimenti.h"
 #include "motore/catalogo/ricerca.h"
 
 namespace sp {
@@ -157,7 +157,7 @@ class ScrittoreJson {
   bool dopoChiave_ = false;
 };
 
-void popUp(ScrittoreJson& j, const ui::model::ModelPopUp& p) {
+void popUp(ScrittoreJson& j, const finestra::modello::ModelPopUp& p) {
   j.apri('{');
   j.chiave("items").apri('[');
   for (const std::string& voce : p.items())
@@ -267,18 +267,19 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j.chiudi(']');
 
   j.chiave("window").apri('{');
-  ui::perOgniOutlet(
+  finestra::perOgniOutlet(
       [&j](auto ruolo, std::string_view nome, const auto& controllo) {
-        if constexpr (ruolo() == ui::Ruolo::menu) {
+        if constexpr (ruolo() == finestra::Ruolo::menu) {
           popUp(j.chiave(nome), controllo);
-        } else if constexpr (ruolo() == ui::Ruolo::opzione) {
+        } else if constexpr (ruolo() == finestra::Ruolo::opzione) {
           j.chiave(nome).apri('{');
           j.chiave("state").intero(controllo.state() != 0 ? 1 : 0);
           j.chiave("enabled").booleano(controllo.enabled());
           j.chiudi('}');
-        } else if constexpr (ruolo() == ui::Ruolo::didascalia || ruolo() == ui::Ruolo::campo) {
+        } else if constexpr (ruolo() == finestra::Ruolo::didascalia ||
+                             ruolo() == finestra::Ruolo::campo) {
           testo(j.chiave(nome), controllo);
-        } else if constexpr (ruolo() == ui::Ruolo::riga) {
+        } else if constexpr (ruolo() == finestra::Ruolo::riga) {
           j.chiave(nome).apri('{');
           j.chiave("text").stringa(controllo.text());
           j.chiudi('}');

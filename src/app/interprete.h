@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/finestra_modello.h"
-#include "app/sessione.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/sessione.h"
 #include "motore/catalogo/foglie.h"
 
 namespace sp {

@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "app/app_delegate.h"
 #include "app/finestra_qt.h"
 #include "app/stile_qt.h"
 #include "app/traduzioni_qt.h"
+#include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 
 #include "app/pdf_qt.h"
-#include "app/scheda.h"
 #include "base/file_sicuro.h"
+#include "finestra/scheda.h"
 
 namespace sp {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/sessione.h"
+#include "finestra/sessione.h"
 
 namespace sp {
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/sessione.h"
+#include "finestra/sessione.h"
 
 namespace sp {
 

@@ -6,7 +6,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "app/scheda.h"
+#include "finestra/scheda.h"
 
 namespace sp {
 

@@ -109,7 +109,7 @@ std::vector<double> limitiDelMessaggio(std::string_view messaggio) {
 }
 
 void GeneratoreAzioni::impara(const StatoScelte& stato,
-                              std::span<const ui::model::AlertMostrato> alert) {
+                              std::span<const finestra::modello::AlertMostrato> alert) {
   if (alert.empty()) return;
   auto& limiti = limitiImparati_[{stato.scelta, stato.primascelta, stato.secondascelta}];
   for (const auto& mostrato : alert)
@@ -185,7 +185,7 @@ Azione GeneratoreAzioni::prossima(const AppModello& app, Scelte& scelte) {
   if (alertLetti_ < alert.size()) impara(app.stato, std::span(alert).subspan(alertLetti_));
   alertLetti_ = alert.size();
   const FinestraModello& f = app.finestra;
-  const auto voce = [&scelte](const ui::model::ModelPopUp& menu) -> std::int64_t {
+  const auto voce = [&scelte](const finestra::modello::ModelPopUp& menu) -> std::int64_t {
     const auto quante = static_cast<std::int64_t>(menu.items().size());
     // Now and then an item the menu does not hold: the window refuses it.
     if (quante == 0 || scelte.percento(3)) return scelte.percento(50) ? -1 : quante;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
 #include "verifica/invarianti.h"
 
 namespace sp {
@@ -77,7 +77,7 @@ class GeneratoreAzioni {
 
   // Notes the bounds that the range messages of these alerts name, for the
   // machine now chosen.
-  void impara(const StatoScelte& stato, std::span<const ui::model::AlertMostrato> alert);
+  void impara(const StatoScelte& stato, std::span<const finestra::modello::AlertMostrato> alert);
 
  private:
   using Selezione = std::array<std::int64_t, 3>;

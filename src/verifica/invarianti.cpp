@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "finestra/riga_risultato.h"
 #include "motore/catalogo/catalogo.h"
 #include "motore/prezzi/prezzo.h"
-#include "ui/riga_risultato.h"
 
 namespace sp {
 namespace {
@@ -51,7 +51,7 @@ bool stesseVoci(std::span<const std::string> voci, catalogo::Titoli titoli) {
   return true;
 }
 
-MenuMostrato menuDi(const ui::model::ModelPopUp& menu) {
+MenuMostrato menuDi(const finestra::modello::ModelPopUp& menu) {
   return {menu.items(), menu.indexOfSelectedItem()};
 }
 
@@ -135,18 +135,18 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& s, const Mos
   for (const auto& alert : m.alert) {
     if (alert.messageText != "Attenzione")
       v.push_back("alert titled " + virgolette(alert.messageText) + " instead of \"Attenzione\"");
-    if (alert.alertStyle != ui::kAlertStyleCritical)
+    if (alert.alertStyle != finestra::kAlertStyleCritical)
       v.push_back("alert in style " + std::to_string(alert.alertStyle) + ", not critical");
   }
 
   // The result line: one of the two fixed zero lines, or the price line with
   // prezzostampa, which is prezzo formatted. A calculation always ends with
   // the price line.
-  const bool rigaFissa = m.riga == ui::kRigaIniziale || m.riga == ui::kRigaAzzerata;
+  const bool rigaFissa = m.riga == finestra::kRigaIniziale || m.riga == finestra::kRigaAzzerata;
   if (gesto == Gesto::calcolo || !rigaFissa) {
     const std::string_view riga = m.riga;
-    if (!riga.starts_with(ui::kPrefissoPrezzo) ||
-        riga.substr(ui::kPrefissoPrezzo.size()) != s.prezzostampa)
+    if (!riga.starts_with(finestra::kPrefissoPrezzo) ||
+        riga.substr(finestra::kPrefissoPrezzo.size()) != s.prezzostampa)
       v.push_back("the result line reads " + virgolette(m.riga) + " with prezzostampa " +
                   virgolette(s.prezzostampa));
     if (const std::string atteso = prezzi::formatta(s.prezzo); s.prezzostampa != atteso)
@@ -165,7 +165,8 @@ std::string comeComando(const Azione& a) {
       return "scegli " + std::string(kNomiMenu[a.bersaglio % kNomiMenu.size()]) + " " +
              std::to_string(a.voce);
     case Azione::Tipo::premi:
-      return "premi " + std::string(ui::kNomiOpzioni[a.bersaglio % ui::kNomiOpzioni.size()]);
+      return "premi " +
+             std::string(finestra::kNomiOpzioni[a.bersaglio % finestra::kNomiOpzioni.size()]);
     case Azione::Tipo::scrivi: {
       std::string testo =
           "scrivi " + std::string(kNomiCampi[a.bersaglio % kNomiCampi.size()]) + " ";
@@ -193,15 +194,15 @@ std::string comeComando(const Azione& a) {
 Foto fotografa(const AppModello& app) {
   Foto foto{.stato = app.stato};
   std::size_t menu = 0, opzione = 0, testo = 0, nascondibile = 0;
-  ui::perOgniOutlet(
+  finestra::perOgniOutlet(
       [&](auto ruolo, std::string_view, const auto& controllo) {
-        if constexpr (ruolo() == ui::Ruolo::menu) {
+        if constexpr (ruolo() == finestra::Ruolo::menu) {
           foto.menu[menu++] = controllo.versione();
-        } else if constexpr (ruolo() == ui::Ruolo::opzione) {
+        } else if constexpr (ruolo() == finestra::Ruolo::opzione) {
           foto.opzioneStato[opzione] = controllo.state();
           foto.opzioneAbilitata[opzione++] = controllo.enabled();
-        } else if constexpr (ruolo() != ui::Ruolo::cornice) {
-          if constexpr (ruolo() != ui::Ruolo::riga)
+        } else if constexpr (ruolo() != finestra::Ruolo::cornice) {
+          if constexpr (ruolo() != finestra::Ruolo::riga)
             foto.nascosti[nascondibile++] = controllo.hidden();
           foto.versioni[testo] = controllo.versione();
           foto.testi[testo++] = &controllo.text();
@@ -228,12 +229,14 @@ std::vector<std::string_view> differenze(const Foto& a, const Foto& b) {
   for (std::size_t i = 0; i < a.opzioneStato.size(); ++i)
     if ((a.opzioneStato[i] != 0) != (b.opzioneStato[i] != 0) ||
         a.opzioneAbilitata[i] != b.opzioneAbilitata[i])
-      diverse.push_back(ui::kNomiOpzioni[i]);
+      diverse.push_back(finestra::kNomiOpzioni[i]);
   static constexpr auto kNomiTesti =
-      ui::nomiOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo, ui::Ruolo::riga>();
+      finestra::nomiOutlet<finestra::Ruolo::didascalia, finestra::Ruolo::campo,
+                           finestra::Ruolo::riga>();
   static const auto kNomiNascosti = [] {
     std::array<std::string, Foto::kNascondibili> nomi;
-    const auto nascondibili = ui::nomiOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo>();
+    const auto nascondibili =
+        finestra::nomiOutlet<finestra::Ruolo::didascalia, finestra::Ruolo::campo>();
     for (std::size_t i = 0; i < nomi.size(); ++i)
       nomi[i] = std::string(nascondibili[i]) + " shown or hidden";
     return nomi;
@@ -260,8 +263,8 @@ bool eUnMenu(std::string_view nome) {
 }
 
 bool eUnOpzione(std::string_view nome) {
-  return std::find(ui::kNomiOpzioni.begin(), ui::kNomiOpzioni.end(), nome) !=
-             ui::kNomiOpzioni.end() ||
+  return std::find(finestra::kNomiOpzioni.begin(), finestra::kNomiOpzioni.end(), nome) !=
+             finestra::kNomiOpzioni.end() ||
          std::any_of(kOpzioni.begin(), kOpzioni.end(),
                      [nome](const auto& opzione) { return opzione.nome == nome; });
 }
@@ -312,7 +315,7 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
     v.push_back("txtseconda is hidden but holds " + virgolette(*dopo.testi[3]));
   // A price shown belongs to the machine and options it was computed for.
   if ((gesto == Gesto::selezione || gesto == Gesto::opzione) && accettato &&
-      *dopo.testi[4] != ui::kRigaAzzerata && *dopo.testi[4] != ui::kRigaIniziale)
+      *dopo.testi[4] != finestra::kRigaAzzerata && *dopo.testi[4] != finestra::kRigaIniziale)
     v.push_back(unGesto(gesto) + " left the result line " + virgolette(*dopo.testi[4]));
   if (gesto == Gesto::selezione && accettato) {
     for (const auto& opzione : kOpzioni)
@@ -320,7 +323,8 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
         v.push_back("after a menu choice the flag " + std::string(opzione.nome) + " is still set");
     for (std::size_t i = 0; i < dopo.opzioneStato.size(); ++i)
       if (dopo.opzioneStato[i] != 0)
-        v.push_back("after a menu choice " + std::string(ui::kNomiOpzioni[i]) + " is still on");
+        v.push_back("after a menu choice " + std::string(finestra::kNomiOpzioni[i]) +
+                    " is still on");
   }
 }
 
@@ -340,13 +344,14 @@ std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a, Foto&
   std::string_view campoScritto;
   switch (a.tipo) {
     case Azione::Tipo::scegli: {
-      ui::model::ModelPopUp* const menu[] = {&f.popscelta, &f.popprimascelta, &f.popsecondascelta};
+      finestra::modello::ModelPopUp* const menu[] = {&f.popscelta, &f.popprimascelta,
+                                                     &f.popsecondascelta};
       accettato = menu[a.bersaglio % std::size(menu)]->choose(a.voce);
       gesto = Gesto::selezione;
       break;
     }
     case Azione::Tipo::premi:
-      accettato = f.opzioni()[a.bersaglio % ui::kNomiOpzioni.size()]->click();
+      accettato = f.opzioni()[a.bersaglio % finestra::kNomiOpzioni.size()]->click();
       gesto = Gesto::opzione;
       break;
     case Azione::Tipo::scrivi:

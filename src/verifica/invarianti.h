@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/controlli.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/outlets.h"
 #include "motore/stato/stato_scelte.h"
-#include "ui/model/controlli.h"
-#include "ui/outlets.h"
 
 namespace sp {
 
@@ -39,7 +39,7 @@ struct MenuMostrato {
 struct Mostrato {
   std::array<MenuMostrato, 3> menu;  // popscelta, popprimascelta, popsecondascelta
   std::string riga;                  // prnquotaro
-  std::vector<ui::model::AlertMostrato> alert;
+  std::vector<finestra::modello::AlertMostrato> alert;
 };
 
 // The window model as Mostrato after `gesto`; the alerts are those shown from
@@ -54,12 +54,13 @@ std::vector<std::string> violazioni(Gesto gesto, const StatoScelte& stato, const
 // Each array follows the outlets of its roles in outlet order.
 struct Foto {
   static constexpr std::size_t kTesti =
-      ui::numeroOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo, ui::Ruolo::riga>();
+      finestra::numeroOutlet<finestra::Ruolo::didascalia, finestra::Ruolo::campo,
+                             finestra::Ruolo::riga>();
   static constexpr std::size_t kNascondibili =
-      ui::numeroOutlet<ui::Ruolo::didascalia, ui::Ruolo::campo>();
+      finestra::numeroOutlet<finestra::Ruolo::didascalia, finestra::Ruolo::campo>();
 
   StatoScelte stato;
-  std::array<std::uint64_t, ui::numeroOutlet<ui::Ruolo::menu>()> menu{};  // versione()
+  std::array<std::uint64_t, finestra::numeroOutlet<finestra::Ruolo::menu>()> menu{};  // versione()
   std::array<int, 15> opzioneStato{};
   std::array<bool, 15> opzioneAbilitata{};
   // Captions, value fields and the result line: how often each changed, and
@@ -92,8 +93,8 @@ struct Azione {
   static Azione calcola() { return {}; }
 };
 
-inline constexpr auto kNomiMenu = ui::nomiOutlet<ui::Ruolo::menu>();
-inline constexpr auto kNomiCampi = ui::nomiOutlet<ui::Ruolo::campo>();
+inline constexpr auto kNomiMenu = finestra::nomiOutlet<finestra::Ruolo::menu>();
+inline constexpr auto kNomiCampi = finestra::nomiOutlet<finestra::Ruolo::campo>();
 
 // The action as a command of the scripted front end, so that a failing
 // sequence can be replayed there. Texts are cut to 60 bytes.

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "finestra/riga_risultato.h"
 #include "motore/catalogo/catalogo.h"
-#include "ui/riga_risultato.h"
 
 namespace sp {
 namespace {
@@ -41,12 +41,12 @@ struct Scena {
     stato.prezzostampa = "20.000";
     mostrato.menu = {MenuMostrato{voci(catalogo::kCategorie), 4},
                      MenuMostrato{voci(catalogo::kTipiOlive), 3}, MenuMostrato{}};
-    mostrato.riga = std::string(ui::kPrefissoPrezzo) + "20.000";
+    mostrato.riga = std::string(finestra::kPrefissoPrezzo) + "20.000";
   }
   void rifiuta() {
     stato.prezzo = 0;
     stato.prezzostampa = "0";
-    mostrato.riga = std::string(ui::kPrefissoPrezzo) + "0";
+    mostrato.riga = std::string(finestra::kPrefissoPrezzo) + "0";
   }
   // "Macchine agricole semoventi" / "Trattori", with its four sub-types.
   void trattore(std::int64_t sottotipoMostrato, std::int64_t secondascelta) {
@@ -59,7 +59,7 @@ struct Scena {
   }
 };
 
-const ui::model::AlertMostrato kAttenzione{"Attenzione", "Il valore digitato", 2};
+const finestra::modello::AlertMostrato kAttenzione{"Attenzione", "Il valore digitato", 2};
 
 TEST(Invarianti, SoundWindowsHaveNone) {
   Scena prezzata;
@@ -78,7 +78,7 @@ TEST(Invarianti, SoundWindowsHaveNone) {
             std::vector<std::string>{});
 
   // A selection leaves the last price in the state and writes a zero line.
-  for (const auto riga : {ui::kRigaAzzerata, ui::kRigaIniziale}) {
+  for (const auto riga : {finestra::kRigaAzzerata, finestra::kRigaIniziale}) {
     Scena scelta;
     scelta.gesto = Gesto::selezione;
     scelta.mostrato.menu[1].indice = 0;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Scena& s) {
                  s.stato.prezzo = -8;
                  s.stato.prezzostampa = "-8";
-                 s.mostrato.riga = std::string(ui::kPrefissoPrezzo) + "-8";
+                 s.mostrato.riga = std::string(finestra::kPrefissoPrezzo) + "-8";
                },
                "prezzo is negative"},
         Guasto{"price_despite_alert", [](Scena& s) { s.mostrato.alert = {kAttenzione}; },
@@ -147,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                [](Scena& s) {
                  s.gesto = Gesto::opzione;
                  s.stato.prezzo = 0;
-                 s.mostrato.riga = std::string(ui::kRigaAzzerata);
+                 s.mostrato.riga = std::string(finestra::kRigaAzzerata);
                  s.mostrato.alert = {kAttenzione};
                },
                "option click showed an alert"},
         Guasto{"calculation_ends_without_the_price_line",
                [](Scena& s) {
                  s.rifiuta();
-                 s.mostrato.riga = std::string(ui::kRigaAzzerata);
+                 s.mostrato.riga = std::string(finestra::kRigaAzzerata);
                },
                "the result line reads"},
         Guasto{"selection_writes_an_unknown_line",
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"prezzostampa_is_not_the_formatted_price",
                [](Scena& s) {
                  s.stato.prezzostampa = "20000";
-                 s.mostrato.riga = std::string(ui::kPrefissoPrezzo) + "20000";
+                 s.mostrato.riga = std::string(finestra::kPrefissoPrezzo) + "20000";
                },
                "is not prezzo 20000 formatted, \"20.000\""},
         Guasto{"priced_category_not_shown", [](Scena& s) { s.mostrato.menu[0].indice = 3; },

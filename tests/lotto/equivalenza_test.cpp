@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "aiuto.h"
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/outlets.h"
+#include "finestra/riga_risultato.h"
 #include "lotto/scrittore_csv.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/ammessi.h"
 #include "motore/prezzi/prezzo.h"
-#include "ui/outlets.h"
-#include "ui/riga_risultato.h"
 
 namespace sp::lotto {
 namespace {
@@ -191,7 +191,7 @@ void confronta(char separatore, std::uint64_t seme, int quante) {
     }
     ++conPrezzo;
     // The result line's digits, without its group separators.
-    std::string mostrato = g.atteso.riga.substr(ui::kPrefissoPrezzo.size());
+    std::string mostrato = g.atteso.riga.substr(finestra::kPrefissoPrezzo.size());
     std::erase(mostrato, '.');
     if (separatore == ',') std::replace(mostrato.begin(), mostrato.end(), ',', '.');
     EXPECT_EQ(riferimento, mostrato);

@@ -2,8 +2,8 @@
 // what every Qt test of the window starts from.
 #pragma once
 
-#include "app/app_delegate.h"
 #include "app/finestra_qt.h"
+#include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
 
 namespace sp::test {

@@ -12,8 +12,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/app_delegate.h"
 #include "app/finestra_qt.h"
+#include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
 #include "ui/qt/controlli_qt.h"
 
@@ -61,7 +61,7 @@ class BindingQtTest : public QObject {
 
   void choosingTheShownItemSendsTheAction() {
     QComboBox combo;
-    ui::qt::QtPopUp menu(&combo);
+    qt::QtPopUp menu(&combo);
     constexpr std::array<std::string_view, 3> voci{"a", "b", "c"};
     menu.addItemsWithTitles(voci);
     QCOMPARE(menu.indexOfSelectedItem(), 0);
@@ -81,7 +81,7 @@ class BindingQtTest : public QObject {
     QWidget gruppo;
     auto* primo = new QRadioButton(QStringLiteral("uno"), &gruppo);
     auto* secondo = new QRadioButton(QStringLiteral("due"), &gruppo);
-    ui::qt::QtButton bottone(primo, 2);
+    qt::QtButton bottone(primo, 2);
     QSignalSpy clic(primo, &QAbstractButton::clicked);
     gruppo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&gruppo));
@@ -101,9 +101,9 @@ class BindingQtTest : public QObject {
 
   void theAlertIsCriticalWithOneOkButton() {
     QWidget finestra;
-    ui::qt::QtAlert alert(&finestra);
+    qt::QtAlert alert(&finestra);
     alert.setMessageText("Attenzione");
-    alert.setAlertStyle(ui::kAlertStyleCritical);
+    alert.setAlertStyle(finestra::kAlertStyleCritical);
     alert.setInformativeText("Il valore digitato deve essere compreso tra 19 e 48 CV");
     const auto box = alert.costruisci();
     QCOMPARE(box->icon(), QMessageBox::Critical);

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_delegate.h"
-#include "app/finestra_modello.h"
 #include "app/finestra_qt.h"
+#include "finestra/app_delegate.h"
+#include "finestra/modello/finestra_modello.h"
 #include "motore/stato/stato_scelte.h"
 #include "verifica/azioni_casuali.h"
 #include "verifica/invarianti.h"
@@ -50,7 +50,7 @@ class Banco {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       alert_.push_back({utf8(box->text()), utf8(box->informativeText()),
-                        box->icon() == QMessageBox::Critical ? ui::kAlertStyleCritical : 0});
+                        box->icon() == QMessageBox::Critical ? finestra::kAlertStyleCritical : 0});
       box->buttons().at(0)->click();
     });
   }
@@ -79,7 +79,7 @@ class Banco {
     return m;
   }
 
-  const std::vector<ui::model::AlertMostrato>& alert() const { return alert_; }
+  const std::vector<finestra::modello::AlertMostrato>& alert() const { return alert_; }
 
   // The 15 option controls, in outlet order.
   std::array<QAbstractButton*, 15> opzioni() const {
@@ -99,8 +99,8 @@ class Banco {
     };
     const FinestraModello& mf = m.finestra;
     const QComboBox* menu[] = {f.popscelta, f.popprimascelta, f.popsecondascelta};
-    const ui::model::ModelPopUp* menuModello[] = {&mf.popscelta, &mf.popprimascelta,
-                                                  &mf.popsecondascelta};
+    const finestra::modello::ModelPopUp* menuModello[] = {&mf.popscelta, &mf.popprimascelta,
+                                                          &mf.popsecondascelta};
     const Mostrato reale = mostrato();
     for (std::size_t i = 0; i < 3; ++i) {
       diverso(kNomiMenu[i],
@@ -112,8 +112,8 @@ class Banco {
     const auto bottoni = opzioni();
     const auto bottoniModello = mf.opzioni();
     for (std::size_t i = 0; i < bottoni.size(); ++i) {
-      diverso(ui::kNomiOpzioni[i], bottoni[i]->isChecked(), bottoniModello[i]->state() != 0);
-      diverso(ui::kNomiOpzioni[i], bottoni[i]->isEnabled(), bottoniModello[i]->enabled());
+      diverso(finestra::kNomiOpzioni[i], bottoni[i]->isChecked(), bottoniModello[i]->state() != 0);
+      diverso(finestra::kNomiOpzioni[i], bottoni[i]->isEnabled(), bottoniModello[i]->enabled());
     }
     diverso("lblprima", utf8(f.lblprima->text()), mf.lblprima.text());
     diverso("lblprima", f.lblprima->isHidden(), mf.lblprima.hidden());
@@ -182,7 +182,7 @@ class Banco {
  private:
   AppDelegate delegate_{stato};
   QTimer cattura_;
-  std::vector<ui::model::AlertMostrato> alert_;
+  std::vector<finestra::modello::AlertMostrato> alert_;
   // The menus' items as the last photo read them; what it shows points here.
   mutable std::array<std::vector<std::string>, 3> voci_;
 };

@@ -11,12 +11,12 @@
 #include <functional>
 #include <string_view>
 
-#include "app/app_delegate.h"
 #include "app/finestra_qt.h"
 #include "app/ricerca_qt.h"
 #include "avviata_qt.h"
+#include "finestra/app_delegate.h"
+#include "finestra/riga_risultato.h"
 #include "motore/stato/stato_scelte.h"
-#include "ui/riga_risultato.h"
 
 namespace sp {
 namespace {
@@ -81,7 +81,7 @@ class DesktopQtTest : public QObject {
     Avviata a;
     QVERIFY(a.mostra());
     FinestraQt& f = a.f;
-    const ui::Outlets o = f.outlets();
+    const finestra::Outlets o = f.outlets();
 
     // Below the result line: the quotes, supplier then amount ("Svuota" is
     // off while there is no estimate to list).
@@ -97,7 +97,7 @@ class DesktopQtTest : public QObject {
     // move within it. The check box is a stop of its own.
     o.popprimascelta->setEnabled(true);
     o.popsecondascelta->setEnabled(true);
-    for (ui::Button* b : o.opzioni())
+    for (finestra::Button* b : o.opzioni())
       b->setEnabled(true);
     for (QWidget* box : f.opzioniBox)  // as for a machine that uses every option
       box->show();
@@ -120,7 +120,7 @@ class DesktopQtTest : public QObject {
     f.popsecondascelta->setFocus(Qt::BacktabFocusReason);
     o.RadioCVT->setEnabled(false);
     QCOMPARE(giro(1), QList<QWidget*>{f.RadioStandard});
-    for (ui::Button* b : o.opzioni())
+    for (finestra::Button* b : o.opzioni())
       b->setEnabled(false);
     o.RadioPowershift->setEnabled(true);
     f.popsecondascelta->setFocus(Qt::BacktabFocusReason);
@@ -194,8 +194,8 @@ class DesktopQtTest : public QObject {
     }
 
     // Each option is labelled by the title of its group.
-    for (ui::Button* opzione : f.outlets().opzioni()) {
-      QAbstractButton* b = static_cast<ui::qt::QtButton*>(opzione)->button;
+    for (finestra::Button* opzione : f.outlets().opzioni()) {
+      QAbstractButton* b = static_cast<qt::QtButton*>(opzione)->button;
       const auto gruppi = QAccessible::queryAccessibleInterface(b)->relations(QAccessible::Label);
       QCOMPARE(gruppi.size(), 1);
       QCOMPARE(gruppi.at(0).first->text(QAccessible::Name),
@@ -233,14 +233,15 @@ class DesktopQtTest : public QObject {
     QTest::addColumn<QString>("riga");
     QTest::addColumn<int>("selezione");
     QTest::addColumn<QString>("copiato");
-    const QString prezzo = testo(ui::kPrefissoPrezzo);
+    const QString prezzo = testo(finestra::kPrefissoPrezzo);
     QTest::newRow("a_price") << prezzo + QStringLiteral("67.961,552") << 0
                              << QStringLiteral("67.961,552");
     QTest::newRow("a_price_in_millions")
         << prezzo + QStringLiteral("1.234.567,8") << 0 << QStringLiteral("1.234.567,8");
-    QTest::newRow("the_launch_line") << testo(ui::kRigaIniziale) << 0 << QStringLiteral("0,0");
+    QTest::newRow("the_launch_line")
+        << testo(finestra::kRigaIniziale) << 0 << QStringLiteral("0,0");
     QTest::newRow("the_line_after_a_selection")
-        << testo(ui::kRigaAzzerata) << 0 << QStringLiteral("0,0");
+        << testo(finestra::kRigaAzzerata) << 0 << QStringLiteral("0,0");
     QTest::newRow("a_selection_is_copied_as_it_is")
         << prezzo + QStringLiteral("67.961,552") << 6 << QStringLiteral("Prezzo");
   }

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_delegate.h"
 #include "app/finestra_qt.h"
 #include "app/ricerca_qt.h"
 #include "app/traduzioni_qt.h"
 #include "avviata_qt.h"
+#include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
 
 namespace sp {

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_delegate.h"
-#include "app/finestra_modello.h"
 #include "app/finestra_qt.h"
+#include "finestra/app_delegate.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/outlets.h"
 #include "motore/stato/stato_scelte.h"
-#include "ui/outlets.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ QStringList descrivi(FinestraVera& v) {
   }
   const auto opzioni = v.opzioni();
   for (std::size_t i = 0; i < opzioni.size(); ++i)
-    righe << opzioneCome(sp::ui::kNomiOpzioni[i], opzioni[i]->isChecked(), opzioni[i]->isEnabled());
+    righe << opzioneCome(sp::finestra::kNomiOpzioni[i], opzioni[i]->isChecked(),
+                         opzioni[i]->isEnabled());
   const sp::FinestraQt& f = v.finestra;
   righe << testoCome("lblprima", f.lblprima->text(), f.lblprima->isHidden())
         << testoCome("lblseconda", f.lblseconda->text(), f.lblseconda->isHidden())
@@ -109,7 +110,8 @@ QStringList descrivi(sp::AppModello& app) {
   }
   const auto opzioni = f.opzioni();
   for (std::size_t i = 0; i < opzioni.size(); ++i)
-    righe << opzioneCome(sp::ui::kNomiOpzioni[i], opzioni[i]->state() != 0, opzioni[i]->enabled());
+    righe << opzioneCome(sp::finestra::kNomiOpzioni[i], opzioni[i]->state() != 0,
+                         opzioni[i]->enabled());
   righe << testoCome("lblprima", q(f.lblprima.text()), f.lblprima.hidden())
         << testoCome("lblseconda", q(f.lblseconda.text()), f.lblseconda.hidden())
         << testoCome("txtprima", q(f.txtprima.text()), f.txtprima.hidden())
@@ -177,7 +179,7 @@ class SelezioneQt : public QObject {
         QAbstractButton* bottone = nullptr;
         const auto opzioni = vera->opzioni();
         for (std::size_t i = 0; i < opzioni.size(); ++i)
-          if (q(sp::ui::kNomiOpzioni[i]) == parti[0]) bottone = opzioni[i];
+          if (q(sp::finestra::kNomiOpzioni[i]) == parti[0]) bottone = opzioni[i];
         QVERIFY2(bottone, qPrintable(gesto));
         QVERIFY2(bottone->isEnabled(), qPrintable(gesto));
         // On the indicator: a stretched button takes clicks only on its

@@ -3,7 +3,7 @@
 //
 // A choice stores the button's tag, sets its group's flags and, for some
 // groups, changes the caption or other option controls. The window's
-// handlers apply it (ui/opzioni.h).
+// handlers apply it (finestra/opzioni.h).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-namespace sp::ui::qt {
+namespace sp::qt {
 namespace {
 
 QString daUtf8(std::string_view testo) {
@@ -46,7 +46,8 @@ void QtAlert::setInformativeText(std::string_view text) {
 
 std::unique_ptr<QMessageBox> QtAlert::costruisci() const {
   auto box = std::make_unique<QMessageBox>(parent_.data());
-  box->setIcon(style_ == kAlertStyleCritical ? QMessageBox::Critical : QMessageBox::Warning);
+  box->setIcon(style_ == finestra::kAlertStyleCritical ? QMessageBox::Critical
+                                                       : QMessageBox::Warning);
   box->setWindowTitle(QStringLiteral("stimaprezzi"));
   box->setText(messaggio_);
   box->setInformativeText(informativo_);
@@ -60,4 +61,4 @@ void QtAlert::runModal() {
   costruisci()->exec();
 }
 
-}  // namespace sp::ui::qt
+}  // namespace sp::qt

@@ -13,30 +13,30 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/operations.h"
+#include "finestra/operazioni.h"
 
-namespace sp::ui::qt {
+namespace sp::qt {
 
-class QtWindow final : public Window {
+class QtWindow final : public finestra::Window {
  public:
   explicit QtWindow(QWidget* w) : widget(w) {}
   QWidget* widget;
 };
 
-class QtBox final : public Box {
+class QtBox final : public finestra::Box {
  public:
   explicit QtBox(QWidget* w) : widget(w) {}
   QWidget* widget;
 };
 
 // The calculate button: no handler operates it, it only sends the action.
-class QtPushButton final : public Control {
+class QtPushButton final : public finestra::Control {
  public:
   explicit QtPushButton(QAbstractButton* b) : button(b) {}
   QAbstractButton* button;
 };
 
-class QtPopUp final : public PopUp {
+class QtPopUp final : public finestra::PopUp {
  public:
   explicit QtPopUp(QComboBox* c) : combo(c) {}
   void removeAllItems() override { combo->clear(); }
@@ -47,7 +47,7 @@ class QtPopUp final : public PopUp {
 };
 
 // A radio button or a check box.
-class QtButton final : public Button {
+class QtButton final : public finestra::Button {
  public:
   QtButton(QAbstractButton* b, std::int64_t tag) : button(b), tag_(tag) {}
   void setState(int state) override;
@@ -60,7 +60,7 @@ class QtButton final : public Button {
   std::int64_t tag_;
 };
 
-class QtLabel final : public Label {
+class QtLabel final : public finestra::Label {
  public:
   explicit QtLabel(QLabel* l) : label(l) {}
   void setStringValue(std::string_view text) override;
@@ -68,7 +68,7 @@ class QtLabel final : public Label {
   QLabel* label;
 };
 
-class QtTextField final : public TextField {
+class QtTextField final : public finestra::TextField {
  public:
   explicit QtTextField(QLineEdit* e) : edit(e) {}
   void setStringValue(std::string_view text) override;
@@ -79,7 +79,7 @@ class QtTextField final : public TextField {
 };
 
 // A critical, window-modal message box with one "OK" button.
-class QtAlert final : public Alert {
+class QtAlert final : public finestra::Alert {
  public:
   explicit QtAlert(QWidget* parent) : parent_(parent) {}
   void setMessageText(std::string_view text) override;
@@ -97,13 +97,15 @@ class QtAlert final : public Alert {
   int style_ = 0;
 };
 
-class QtAlertFactory final : public AlertFactory {
+class QtAlertFactory final : public finestra::AlertFactory {
  public:
   explicit QtAlertFactory(QWidget* parent) : parent_(parent) {}
-  std::unique_ptr<Alert> createAlert() override { return std::make_unique<QtAlert>(parent_); }
+  std::unique_ptr<finestra::Alert> createAlert() override {
+    return std::make_unique<QtAlert>(parent_);
+  }
 
  private:
   QWidget* parent_;
 };
 
-}  // namespace sp::ui::qt
+}  // namespace sp::qt

@@ -3,7 +3,7 @@
 // were set, and for an index that names no list.
 #include <gtest/gtest.h>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/catalogo/selezione.h"
 

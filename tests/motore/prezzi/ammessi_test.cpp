@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
+#include "finestra/vista.h"
 #include "motore/catalogo/foglie.h"
-#include "motore/catalogo/vista.h"
 
 namespace sp::prezzi {
 namespace {
@@ -98,7 +98,7 @@ TEST(Ammessi, GiveAPriceExactlyWhereTheCalculationDoes) {
         if (abilitate.empty()) break;
         const std::size_t i = abilitate[caso() % abilitate.size()];
         ASSERT_TRUE(opzioni[i]->click());
-        dove += " + " + std::string(ui::kNomiOpzioni[i]);
+        dove += " + " + std::string(finestra::kNomiOpzioni[i]);
       }
       const auto x = ammessi(app.stato, Campo::txtprima);
       const auto y = ammessi(app.stato, Campo::txtseconda);

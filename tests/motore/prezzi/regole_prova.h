@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/finestra_modello.h"
-#include "ui/calcolo.h"
+#include "finestra/calcolo.h"
+#include "finestra/modello/finestra_modello.h"
 
 namespace sp::prezzi::prova {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/finestra_modello.h"
+#include "finestra/modello/finestra_modello.h"
 #include "motore/prezzi/categorie.h"
 #include "motore/prezzi/regole_prova.h"
 

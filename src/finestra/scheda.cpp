@@ -1,0 +1,88 @@
+#include "finestra/scheda.h"
+
+#include "motore/prezzi/prezzo.h"
+
+namespace sp {
+namespace {
+
+std::string html(std::string_view testo) {
+  std::string t;
+  for (char c : testo) {
+    switch (c) {
+      case '<':
+        t += "&lt;";
+        break;
+      case '>':
+        t += "&gt;";
+        break;
+      case '&':
+        t += "&amp;";
+        break;
+      case '"':
+        t += "&quot;";
+        break;
+      default:
+        t += c;
+    }
+  }
+  return t;
+}
+
+std::string euro(double importo) {
+  return "\u20ac " + prezzi::formatta(importo);
+}
+
+std::string riga(std::string_view voce, std::string_view valore, bool forte = false) {
+  std::string v = forte ? "<b>" + std::string(valore) + "</b>" : std::string(valore);
+  // A per cent stays with its number when the line wraps.
+  for (std::size_t i = v.find(" %"); i != std::string::npos; i = v.find(" %", i))
+    v.replace(i, 1, "&nbsp;");
+  return "<tr><td width=\"45%\">" + html(voce) + "</td><td>" + v + "</td></tr>\n";
+}
+
+}  // namespace
+
+std::string schedaHtml(const Stima& s, std::string_view versione) {
+  std::string t =
+      "<html><head><meta charset=\"utf-8\"></head><body style=\"font-size:11pt\">\n<h1>" +
+      std::string(kTitoloScheda) + "</h1>\n<p>" + html(s.data) + " alle " + html(s.ora) +
+      "</p>\n<h2>" + html(s.macchina) + "</h2>\n";
+
+  t += "<table width=\"100%\" cellpadding=\"4\">\n";
+  std::string opzioni;
+  for (const std::string& o : s.opzioni)
+    opzioni += (opzioni.empty() ? "" : ", ") + html(o);
+  t += riga("Opzioni", opzioni.empty() ? "nessuna" : opzioni);
+  for (const ValoreStimato& v : s.valori) {
+    std::string valore = html(prezzi::formatta(v.valore));
+    if (!v.ammessi.empty()) valore += "<br><small>" + html(v.ammessi) + "</small>";
+    t += riga(v.didascalia, valore);
+  }
+  t += "</table>\n<h3>Prezzo</h3>\n<table width=\"100%\" cellpadding=\"4\">\n";
+  t += riga("Prezzo di listino", html(euro(s.listino)));
+  t += riga("Sconto del " + prezzi::formatta((1 - prezzi::kSconto) * 100) + " %",
+            html("\u2212 " + euro(s.listino - s.riferimento)));
+  t += riga("Prezzo di riferimento", html(euro(s.riferimento)), true);
+  t += "</table>\n";
+
+  std::string preventivi;
+  for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
+    const prezzi::Confronto& c = s.confronti[k];
+    if (!c.importo) continue;
+    const std::string& fornitore = s.preventivi[k].fornitore;
+    std::string voce = fornitore.empty() ? "Preventivo " + std::to_string(k + 1) : fornitore;
+    std::string valore = html(euro(*c.importo));
+    if (!c.testo.empty()) valore += "<br><small>" + html(c.testo) + "</small>";
+    if (c.minimo) valore += "<br><small><b>il più basso</b></small>";
+    preventivi += riga(voce, valore);
+  }
+  if (!preventivi.empty())
+    t += "<h3>Preventivi</h3>\n<table width=\"100%\" cellpadding=\"4\">\n" + preventivi +
+         "</table>\n";
+
+  t += "<hr><p><small>stimaprezzi " + html(versione) +
+       " \u2013 prezzo di riferimento delle macchine agricole</small></p>\n</body></html>\n";
+  return t;
+}
+
+}  // namespace sp

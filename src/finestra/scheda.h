@@ -1,0 +1,19 @@
+// The price sheet as one HTML document: the same page is printed and saved
+// as PDF. Title, date and time, the machine's path, the options, each value
+// with its caption and accepted range, list price, discount, reference
+// price, the quotes with their differences and, at the foot, the program's
+// name and version. User text is escaped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "finestra/stime.h"
+
+namespace sp {
+
+inline constexpr std::string_view kTitoloScheda = "Scheda del prezzo di riferimento";
+
+std::string schedaHtml(const Stima& stima, std::string_view versione);
+
+}  // namespace sp

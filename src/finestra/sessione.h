@@ -1,0 +1,56 @@
+// What a session adds to the window: the quotes typed under the result line,
+// their comparison with the last price, and the list of estimates.
+//
+// Both front ends tell it of every action: a calculation with the values it
+// read, anything else with the result line it left. The comparison holds
+// while the result line shows the price it was made against; a calculation
+// without a price, or any action that resets the line, clears it. Nothing is
+// kept after the session.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "finestra/stime.h"
+#include "motore/prezzi/preventivi.h"
+
+namespace sp {
+
+// The local date and time, as a row shows them.
+struct Momento {
+  std::string data;  // "18/12/2026"
+  std::string ora;   // "20:31:05"
+};
+Momento adesso();
+
+class Sessione {
+ public:
+  // After a calculation that read the values `in` and left the line `riga`.
+  void calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
+                 Momento quando);
+  // After any other action, with the result line it left.
+  void dopoAzione(std::string_view riga);
+
+  // Slot k from 0; an empty amount empties the slot's comparison.
+  void impostaPreventivo(std::size_t k, std::string importo, std::string fornitore);
+  const prezzi::Preventivi& preventivi() const { return preventivi_; }
+  prezzi::Confronti confronti() const;
+
+  // The estimate of the last price with the quotes as they are now: what the
+  // price sheet shows. None while there is no price.
+  std::optional<Stima> scheda() const;
+
+  // Newest first.
+  const std::deque<Stima>& stime() const { return stime_; }
+  void svuota() { stime_.clear(); }
+
+ private:
+  prezzi::Preventivi preventivi_;
+  std::optional<Stima> ultima_;  // the last price, while its line is shown
+  std::string riga_;             // that line
+  std::deque<Stima> stime_;
+};
+
+}  // namespace sp
