@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <string>
 
-#include "finestra/outlets.h"
 #include "lotto/elenco.h"
 #include "lotto/lettore_csv.h"
 #include "lotto/lotto.h"

@@ -6,7 +6,7 @@
 #include "finestra/sessione.h"
 #include "motore/stato/stato_scelte.h"
 #ifdef STIMAPREZZI_PDF
-#include "app/pdf_qt.h"
+#include "pdf/pdf_qt.h"
 #endif
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/interprete.h"
 #include "json_valido.h"
+#include "script/interprete.h"
 #include "verifica/invarianti.h"
 
 namespace {

@@ -52,14 +52,6 @@ Suggerimenti suggerimenti(const StatoScelte& stato, const MenuMostrati& menu, bo
   return s;
 }
 
-Suggerimenti suggerimentiDi(const AppModello& app) {
-  const FinestraModello& f = app.finestra;
-  return suggerimenti(app.stato,
-                      {f.popscelta.indexOfSelectedItem(), f.popprimascelta.indexOfSelectedItem(),
-                       f.popsecondascelta.indexOfSelectedItem()},
-                      !f.txtprima.hidden(), !f.txtseconda.hidden());
-}
-
 Grafico grafico(const StatoScelte& stato, const Suggerimenti& righe, double x, double y) {
   Grafico g;
   if (!righe.macchinaScelta() || righe.prima.ammessi->empty()) return g;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "finestra/modello/finestra_modello.h"
 #include "motore/prezzi/ammessi.h"
 #include "motore/stato/stato_scelte.h"
 
@@ -48,9 +47,6 @@ inline constexpr std::string_view kScegliSottotipo = "Scegli il sottotipo";
 
 Suggerimenti suggerimenti(const StatoScelte& stato, const MenuMostrati& menu, bool primaVisibile,
                           bool secondaVisibile);
-
-// The lines of the window model as it stands.
-Suggerimenti suggerimentiDi(const AppModello& app);
 
 // The chart: the reference price against the first value.
 struct PuntoPrezzo {

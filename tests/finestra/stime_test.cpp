@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/interprete.h"
 #include "finestra/scheda.h"
 #include "finestra/stime.h"
+#include "script/interprete.h"
 
 namespace sp {
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/lettura.h"
+#include "finestra/modello/finestra_modello.h"
 #include "motore/prezzi/prezzo.h"
 
 namespace sp {

@@ -15,14 +15,14 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "app/finestra_qt.h"
-#include "app/grafico_qt.h"
-#include "app/ricerca_qt.h"
 #include "avviata_qt.h"
 #include "finestra/app_delegate.h"
 #include "finestra/outlets.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
+#include "qt/grafico_qt.h"
+#include "qt/ricerca_qt.h"
 
 namespace sp {
 namespace {

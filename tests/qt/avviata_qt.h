@@ -2,9 +2,9 @@
 // what every Qt test of the window starts from.
 #pragma once
 
-#include "app/finestra_qt.h"
 #include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
 
 namespace sp::test {
 

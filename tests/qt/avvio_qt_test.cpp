@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "app/stile_qt.h"
 #include "avviata_qt.h"
+#include "qt/stile_qt.h"
 
 namespace sp {
 namespace {

@@ -12,10 +12,10 @@
 #include <array>
 #include <string_view>
 
-#include "app/finestra_qt.h"
 #include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
-#include "ui/qt/controlli_qt.h"
+#include "qt/controlli_qt.h"
+#include "qt/finestra_qt.h"
 
 namespace sp {
 

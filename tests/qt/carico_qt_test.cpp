@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "app/finestra_qt.h"
 #include "finestra/app_delegate.h"
 #include "finestra/modello/finestra_modello.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
 #include "verifica/azioni_casuali.h"
 #include "verifica/invarianti.h"
 

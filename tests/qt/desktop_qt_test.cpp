@@ -11,12 +11,12 @@
 #include <functional>
 #include <string_view>
 
-#include "app/finestra_qt.h"
-#include "app/ricerca_qt.h"
 #include "avviata_qt.h"
 #include "finestra/app_delegate.h"
 #include "finestra/riga_risultato.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
+#include "qt/ricerca_qt.h"
 
 namespace sp {
 namespace {

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/finestra_qt.h"
-#include "app/ricerca_qt.h"
-#include "app/traduzioni_qt.h"
 #include "avviata_qt.h"
 #include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
+#include "qt/ricerca_qt.h"
+#include "qt/traduzioni_qt.h"
 
 namespace sp {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/finestra_qt.h"
 #include "finestra/app_delegate.h"
 #include "finestra/modello/finestra_modello.h"
 #include "finestra/outlets.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
 
 namespace {
 

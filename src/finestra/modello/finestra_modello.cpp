@@ -87,4 +87,12 @@ AppModello::AppModello() {
   delegate.applicationDidFinishLaunching();
 }
 
+Suggerimenti suggerimentiDi(const AppModello& app) {
+  const FinestraModello& f = app.finestra;
+  return suggerimenti(app.stato,
+                      {f.popscelta.indexOfSelectedItem(), f.popprimascelta.indexOfSelectedItem(),
+                       f.popsecondascelta.indexOfSelectedItem()},
+                      !f.txtprima.hidden(), !f.txtseconda.hidden());
+}
+
 }  // namespace sp

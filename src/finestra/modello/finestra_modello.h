@@ -14,6 +14,7 @@
 #include "finestra/app_delegate.h"
 #include "finestra/modello/controlli.h"
 #include "finestra/outlets.h"
+#include "finestra/suggerimenti.h"
 #include "motore/stato/stato_scelte.h"
 
 namespace sp {
@@ -91,5 +92,8 @@ struct AppModello {
   FinestraModello finestra;
   AppDelegate delegate{stato};
 };
+
+// The lines under the fields of the window model as it stands.
+Suggerimenti suggerimentiDi(const AppModello& app);
 
 }  // namespace sp

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/interprete.h"
+#include "script/interprete.h"
 
 namespace sp {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/pannello_stime.h"
+#include "qt/pannello_stime.h"
 
 #include <QApplication>
 #include <QClipboard>

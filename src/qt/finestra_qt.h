@@ -13,14 +13,14 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/menu_qt.h"
-#include "app/pannello_stime.h"
 #include "base/formato_numeri.h"
 #include "finestra/app_delegate.h"
 #include "finestra/outlets.h"
 #include "finestra/sessione.h"
 #include "motore/catalogo/foglie.h"
-#include "ui/qt/controlli_qt.h"
+#include "qt/controlli_qt.h"
+#include "qt/menu_qt.h"
+#include "qt/pannello_stime.h"
 
 namespace sp {
 

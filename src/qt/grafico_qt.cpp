@@ -1,4 +1,4 @@
-#include "app/grafico_qt.h"
+#include "qt/grafico_qt.h"
 
 #include <QLabel>
 #include <QPainter>

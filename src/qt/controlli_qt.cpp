@@ -1,4 +1,4 @@
-#include "ui/qt/controlli_qt.h"
+#include "qt/controlli_qt.h"
 
 #include <QPushButton>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/interprete.h"
+#include "script/interprete.h"
 
 #include <charconv>
 #include <cmath>

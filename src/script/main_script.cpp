@@ -3,9 +3,9 @@
 #include <iostream>
 #include <string>
 
-#include "app/interprete.h"
+#include "script/interprete.h"
 #ifdef STIMAPREZZI_PDF
-#include "app/pdf_qt.h"
+#include "pdf/pdf_qt.h"
 #endif
 
 int main() {

@@ -1,4 +1,4 @@
-#include "app/menu_qt.h"
+#include "qt/menu_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,9 +8,9 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "app/pdf_qt.h"
 #include "base/file_sicuro.h"
 #include "finestra/scheda.h"
+#include "pdf/pdf_qt.h"
 
 namespace sp {
 namespace {

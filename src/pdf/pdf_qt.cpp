@@ -1,4 +1,4 @@
-#include "app/pdf_qt.h"
+#include "pdf/pdf_qt.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/finestra_qt.h"
-#include "app/grafico_qt.h"
-#include "app/ricerca_qt.h"
 #include "base/lettura.h"
 #include "finestra/suggerimenti.h"
+#include "qt/finestra_qt.h"
+#include "qt/grafico_qt.h"
+#include "qt/ricerca_qt.h"
 
 namespace sp {
 namespace {

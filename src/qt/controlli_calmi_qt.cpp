@@ -1,4 +1,4 @@
-#include "app/controlli_calmi_qt.h"
+#include "qt/controlli_calmi_qt.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/stile_qt.h"
+#include "qt/stile_qt.h"
 
 #include <QGuiApplication>
 #include <QImage>

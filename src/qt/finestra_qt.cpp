@@ -1,4 +1,4 @@
-#include "app/finestra_qt.h"
+#include "qt/finestra_qt.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "app/controlli_calmi_qt.h"
-#include "app/ricerca_qt.h"
+#include "qt/controlli_calmi_qt.h"
+#include "qt/ricerca_qt.h"
 
 namespace sp {
 

@@ -1,4 +1,4 @@
-#include "app/ricerca_qt.h"
+#include "qt/ricerca_qt.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,4 +1,4 @@
-#include "app/traduzioni_qt.h"
+#include "qt/traduzioni_qt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

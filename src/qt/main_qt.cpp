@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "app/finestra_qt.h"
-#include "app/stile_qt.h"
-#include "app/traduzioni_qt.h"
 #include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
+#include "qt/finestra_qt.h"
+#include "qt/stile_qt.h"
+#include "qt/traduzioni_qt.h"
 
 namespace {
 

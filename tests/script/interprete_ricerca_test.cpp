@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/interprete.h"
 #include "motore/catalogo/foglie.h"
+#include "script/interprete.h"
 
 namespace sp {
 namespace {
