@@ -1,3 +1,5 @@
+// base: groundwork beside the engine, Italian numbers read and written, files saved whole.
+//
 // Writing a file the user keeps as a whole or not at all.
 //
 // The text goes to a temporary file in the target's folder, which is flushed

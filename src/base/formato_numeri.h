@@ -1,3 +1,5 @@
+// base: groundwork beside the engine, Italian numbers read and written, files saved whole.
+//
 // The number formatter of the result line: ICU's decimal format of a locale.
 //
 // For "it_IT": groups of three digits separated by ".", decimal ",", at most

@@ -1,3 +1,5 @@
+// base: groundwork beside the engine, Italian numbers read and written, files saved whole.
+//
 // How a typed text reads as a number, the way an Italian writes one.
 //
 // Leading ASCII white space is skipped. A number is an optional sign, then

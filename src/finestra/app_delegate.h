@@ -1,8 +1,10 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // AppDelegate: the controller of the one window.
 //
 //   user gesture → a binding sends the action → AppDelegate handler →
-//   selection/option handlers (catalogue) or the calculation (pricing) →
-//   StatoScelte and the widget operations (ui)
+//   the menu, option or calculate handler (menu.h, opzioni.h, calcolo.h),
+//   which asks the engine (motore/) → StatoScelte and the widget operations
 //
 // It owns nothing: the outlets point at controls that the window owns, and
 // the selection state is the process's one StatoScelte.

@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The calculate command: what of the calculation belongs to the window.
 //
 //   reset price and result line → read the two fields → the rules' outcome →

@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The handlers of the three cascading menus: category, machine type, sub-type.
 //
 // Each stores what the catalogue's choice leaves in the record

@@ -1,9 +1,11 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The widget operations: everything a handler may do to the screen.
 //
 // One small interface per kind of control, with exactly the operations the
-// handlers use. Two bindings implement them: the real Qt window (ui/qt) and a
-// stand-alone window model (finestra/modello) that runs every behaviour without a
-// display. The handlers never see which one they talk to.
+// handlers use. Two bindings implement them: the real Qt window (src/qt) and
+// a stand-alone window model (finestra/modello) that runs every behaviour
+// without a display. The handlers never see which one they talk to.
 #pragma once
 
 #include <cstdint>

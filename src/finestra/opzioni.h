@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The handlers of the option controls: each applies the catalogue's choice
 // (motore/catalogo/opzioni.h) to the record and to the window.
 //

@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The 28 controls that AppDelegate points at, in declaration order, and the
 // one list of them by name.
 //

@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The texts of the result line `prnquotaro`.
 #pragma once
 

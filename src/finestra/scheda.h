@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The price sheet as one HTML document: the same page is printed and saved
 // as PDF. Title, date and time, the machine's path, the options, each value
 // with its caption and accepted range, list price, discount, reference

@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // What a session adds to the window: the quotes typed under the result line,
 // their comparison with the last price, and the list of estimates.
 //

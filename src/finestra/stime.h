@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // The estimates of a session: one row per calculation that gave a price, and
 // the same rows as text for a spreadsheet (tab-separated, for the clipboard)
 // or as a CSV file (UTF-8 with a byte-order mark, ";" between fields).

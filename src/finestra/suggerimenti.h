@@ -1,3 +1,5 @@
+// finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
+//
 // What the window tells before anything is typed: the line under each value
 // field and the chart of the price over the first value's accepted set.
 // Both are pure: they read the selection state and what the menus show, and

@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // The catalogue as a CSV template: one row per priced leaf and per set of
 // option clicks that gives it a different price rule, with the caption and
 // the accepted set of each value field. With its two value columns filled

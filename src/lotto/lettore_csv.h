@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // Reading a CSV file one row at a time (RFC 4180 quoting), with the
 // separator told from the header line: ';', ',' or tab, whichever appears
 // most outside quotes there. LF, CRLF or a lone CR; a UTF-8 byte-order mark is skipped.

@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // Pricing a whole CSV file, streamed: the header row names the columns, each
 // row after it gives one output row with its fields as they came, then the
 // list price, the reference price and the outcome.

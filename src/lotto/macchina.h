@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // A machine as the window holds it while a user sets its options, without
 // widgets: the record right after the three menus, which option controls are
 // enabled, the check box's state and the caption of the first value.

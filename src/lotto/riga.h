@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // One row of a price list: the machine by its titles, the options clicked
 // and the two values typed, priced exactly as the window prices the same
 // gestures made right after start.

@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // Writing CSV rows: a field is quoted only when it holds the separator, a
 // quote or a line break, its quotes doubled. Rows are gathered in blocks and
 // handed to a sink, which a file, standard output or a test provides.

@@ -1,3 +1,5 @@
+// lotto: the batch pricer, CSV rows priced by the engine without a window.
+//
 // Matching what a person typed in a spreadsheet against the titles of the
 // menus and the captions of the option controls: case and runs of blanks do
 // not count, and a title missed by a letter or two is suggested.

@@ -1,3 +1,5 @@
+// pdf: the price sheet as a PDF, laid out by Qt Gui without widgets.
+//
 // The price sheet laid out by Qt: one document for the printer and the PDF.
 #pragma once
 

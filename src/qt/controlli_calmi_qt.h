@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // Controls of the real window that behave as a new user expects: a menu that
 // the mouse wheel changes only once it has the focus and that is wide enough
 // for every title it may ever hold, and a button that Return and Enter press.

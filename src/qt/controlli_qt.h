@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The Qt binding of the widget operations: thin adapters over real widgets.
 //
 // Each adapter points at a widget that the window owns and does nothing but

@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The window builder of the Qt binding: the real window with its 28 outlets,
 // laid out and titled in Italian, every action connected to an AppDelegate.
 // It also gives the window its keyboard order and what screen readers need.

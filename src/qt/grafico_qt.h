@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The chart of the reference price over the first value's accepted set, as
 // the real window shows it: one line per interval (a gap stays a gap), the
 // typed value marked with its amount, "Prezzo fisso" and the amount when

@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The window's menu bar and what its items do: print and save the price
 // sheet, save the estimates as CSV, copy the price, quit, and the About box.
 // A failed save is told in a critical message over the window, and nothing

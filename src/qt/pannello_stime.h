@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The window's part below the result line: three quotes, each a supplier and
 // an amount with what it says against the price, and the session's list of
 // estimates, newest first, whose selected rows Ctrl+C copies for a

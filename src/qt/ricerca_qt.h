@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The search field "Cerca macchina": each keystroke searches the catalogue
 // and lists what it finds in a popup under the field, keyboard first (the
 // arrows move in the list, Return chooses, Escape closes). Return in the

@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // The window's style and images, made without asking Qt's image plugins.
 #pragma once
 

@@ -1,3 +1,5 @@
+// qt: the Qt window, the one folder whose files include Qt Widgets.
+//
 // Qt's own texts (context menus of the text fields, standard dialogs) in the
 // user's language, from the translations Qt installs.
 #pragma once

@@ -1,3 +1,5 @@
+// script: the scripted front end, one command a line on the window model.
+//
 // The scripted front end's command interpreter: drives AppModello as a user
 // would, one command line at a time, and answers each with one JSON line.
 //

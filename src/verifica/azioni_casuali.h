@@ -1,3 +1,5 @@
+// verifica: test machinery, never linked into the program.
+//
 // Random but valid user actions on the window model, for the random walk and
 // the action fuzzer.
 //

@@ -1,3 +1,5 @@
+// verifica: test machinery, never linked into the program.
+//
 // What must hold after every user action, whatever the action and whatever
 // came before it; and the user actions on the window model, as plain values.
 //

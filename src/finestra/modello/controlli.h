@@ -1,3 +1,5 @@
+// finestra/modello: the stand-alone window model, every control in memory, no display.
+//
 // The stand-alone window model: in-memory controls with the semantics of the
 // widget operations, plus what a user does to them.
 //

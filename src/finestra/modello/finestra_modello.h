@@ -1,3 +1,5 @@
+// finestra/modello: the stand-alone window model, every control in memory, no display.
+//
 // The window builder of the stand-alone model: all 28 outlets, the calculate
 // button, the radio groups and every action connected to an AppDelegate.
 //

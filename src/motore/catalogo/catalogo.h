@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // The machine catalogue: categories, their machine types and, for the first
 // three categories, the sub-types of each machine type.
 //

@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // What the window shows for a chosen machine: the caption of the first value,
 // the second value where the machine takes one, and, for the self-propelled
 // machines, the option controls that its price reads.

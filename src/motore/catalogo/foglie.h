@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // The catalogue as data: every machine the three menus lead to (a leaf), with
 // its path of titles and menu indices, the captions its choice gives the value
 // fields and the option controls it enables.

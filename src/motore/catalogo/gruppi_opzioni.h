@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // The seven option groups as data: where each stores the tag of the button
 // pressed and, by tag, the flag that the tag sets and the caption it gives the
 // first value.

@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // The seven option groups of the self-propelled machines: what choosing an
 // option does, as a pure function of the selection state.
 //

@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // The search over every machine of the catalogue, as the window's search
 // field and the scripted front end's `cerca` run it.
 //

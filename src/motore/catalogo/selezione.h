@@ -1,3 +1,5 @@
+// motore/catalogo: the engine's catalogue, its captions and options as data, pure steps.
+//
 // What choosing an item of each of the three cascading menus (category,
 // machine type, sub-type) leaves in the selection record.
 //

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // Which values give a price, asked before anything is typed.
 //
 // For the selection the calculation would use now (the stored indices and

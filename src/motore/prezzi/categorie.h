@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The rule of each category's selection, and its outcome for the two values.
 //
 // Each lookup reads only the indices its category dispatches on and gives

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // What the price rules of a category hand back to the calculation frame.
 #pragma once
 

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The price rules of the forestry machines ("Macchine forestali"): one row per
 // machine type, in the order of the machine-type menu; there are no sub-types.
 //

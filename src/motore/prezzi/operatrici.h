@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The price rules of the operating machines ("Macchina operatrici"): one table
 // per machine type, indexed by sub-type, in the order of the sub-type menu.
 //

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // Dealers' quotes against the reference price: how a typed amount reads, and
 // what each quote says beside it once a calculation has given a price.
 //

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The price of a selection as a pure function: the outcome of its rule, the
 // list price, the reference price after the fixed discount and its it_IT text,
 // from the selection record and the two values. Every front end asks this.

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The pieces that price-rule tables are written with.
 //
 // A formula is a short sum of terms, kept in the order in which it is

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The rules that price a selection, whatever its category: one lookup for
 // every front end, returning the rule as data (its checks, bounds, pieces and
 // formulas) with the outcome the category gives when there is none.

@@ -1,3 +1,5 @@
+// motore/prezzi: the engine's price rules as data, the price, the accepted values, quotes.
+//
 // The price rules of the self-propelled machines, as constant data.
 //
 // The pair (primascelta, secondascelta) picks a rule group or, for the two

@@ -1,3 +1,5 @@
+// motore/stato: the engine's record of what the user has chosen.
+//
 // StatoScelte: what the user has chosen so far, shared by every handler.
 //
 // The selection and option handlers write it, the calculation reads it. The
