@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "finestra/riga_risultato.h"
 #include "qt/controlli_calmi_qt.h"
 #include "qt/ricerca_qt.h"
 
@@ -59,7 +61,18 @@ class RigaRisultato final : public QLabel {
   RigaRisultato() {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+    // What the eye finds first: the window's font, larger and bold.
+    QFont grande = font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * kIngrandimento);
+    setFont(grande);
+    // As wide as a price of millions from launch, so that none moves the window.
+    const std::string_view prefisso = finestra::kPrefissoPrezzo;
+    setMinimumWidth(QFontMetrics(grande).horizontalAdvance(
+        QString::fromUtf8(prefisso.data(), qsizetype(prefisso.size())) +
+        QStringLiteral("8.888.888,888")));
   }
+  static constexpr double kIngrandimento = 1.3;
 
  protected:
   // A selection is copied as it is, before the menu's "Copia prezzo" takes
@@ -215,6 +228,12 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
 
   calcola = new BottoneInvio(QStringLiteral("Calcola"));
   prnquotaro = new RigaRisultato;
+  rigalistino = new QLabel;
+  rigalistino->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  rigalistino->setForegroundRole(QPalette::PlaceholderText);
+  rigalistino->setAccessibleName(QStringLiteral("Prezzo di listino e sconto"));
+  // Its line there or not, so that nothing below moves with it.
+  rigalistino->setMinimumHeight(rigalistino->fontMetrics().lineSpacing());
 
   auto* menu = new QFormLayout;
   menu->addRow(QStringLiteral("Categoria"), popscelta);
@@ -229,9 +248,12 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   valori->addRow(lblseconda, txtseconda);
   valori->addRow(QString(), suggerimentoseconda);
 
-  auto* calcolo = new QHBoxLayout;
-  calcolo->addWidget(calcola);
-  calcolo->addWidget(prnquotaro, 1);
+  auto* calcolo = new QGridLayout;
+  calcolo->setVerticalSpacing(0);
+  calcolo->addWidget(calcola, 0, 0);
+  calcolo->addWidget(prnquotaro, 0, 1);
+  calcolo->addWidget(rigalistino, 1, 1);
+  calcolo->setColumnStretch(1, 1);
 
   auto* layout = new QVBoxLayout;
   layout->addLayout(menu);
@@ -326,17 +348,13 @@ void FinestraQt::collega(AppDelegate& d) {
         sessione.dopoAzione(testo);
       pannello->aggiorna();
       barra->aggiorna();
-      // Last, once the panel has its new rows: the lines, the chart, the size.
+      // Last, once the panel has its new rows: the lines and the chart.
       aggiorna();
     };
   };
   stato_ = &d.stato();
   for (QLineEdit* campo : {txtprima, txtseconda})
     QObject::connect(campo, &QLineEdit::textEdited, [this] { aggiorna(); });
-  // A quote's comparison may need more room beside it.
-  for (const PannelloStime::Riga& r : pannello->preventivi)
-    for (QLineEdit* campo : {r.fornitore, r.importo})
-      QObject::connect(campo, &QLineEdit::textChanged, [this] { seguiAltezza(); });
 
   // activated fires also when the user chooses the item already shown.
   QObject::connect(popscelta, &QComboBox::activated,

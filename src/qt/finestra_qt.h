@@ -72,6 +72,8 @@ class FinestraQt {
   QLineEdit* txtstampo;
   QLabel* prnquotaro;
   QPushButton* calcola;
+  // Under the result line, quieter: the list price and the discount.
+  QLabel* rigalistino;
 
   // Beside the outlets: the search, the line under each value field (also
   // the field's accessible description) and the chart of the price.
@@ -93,9 +95,8 @@ class FinestraQt {
   void aggiorna();
   void vaiA(const catalogo::Foglia& foglia);
   QSize misuraContenuto() const;
-  void seguiAltezza();
+  QSize misuraMassima();
   const StatoScelte* stato_ = nullptr;
-  int altezzaSeguita_ = -1;
 
   std::unique_ptr<QWidget> finestra_;
   qt::QtAlertFactory alerts_;

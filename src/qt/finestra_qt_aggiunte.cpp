@@ -1,7 +1,7 @@
 // The parts of the real window beside its outlets: the search field, the
 // line under each value field, the chart, the option boxes that take room
-// only for the machines that use them, and a height that follows the content
-// until the user sizes the window.
+// only for the machines that use them, and the one size the window opens at,
+// which fits every machine.
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFormLayout>
@@ -12,8 +12,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/lettura.h"
+#include "finestra/riga_listino.h"
 #include "finestra/suggerimenti.h"
 #include "qt/finestra_qt.h"
 #include "qt/grafico_qt.h"
@@ -35,8 +38,9 @@ class Pannello final : public QScrollArea {
   QSize sizeHint() const override { return widget()->sizeHint(); }
 };
 
-// The first time the window is shown, it takes its content's size, as much
-// as the screen has room for, and the lines under the fields are filled.
+// The first time the window is shown, it takes the size that fits every
+// machine, as much as the screen has room for, and the lines under the
+// fields are filled.
 class AllaPrimaVista final : public QObject {
  public:
   AllaPrimaVista(QObject* genitore, std::function<void()> fai)
@@ -76,13 +80,18 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   for (QLabel* riga : {suggerimentoprima, suggerimentoseconda})
     riga->setHidden(true);
   // The chart comes with the first machine chosen, and then stays: the
-  // window starts smaller and sooner without it, and does not jump after.
+  // window starts sooner without it. Its room is kept from launch, so that
+  // the window does not grow or move when it comes.
   grafico = new GraficoPrezzi;
+  QSizePolicy politica = grafico->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  grafico->setSizePolicy(politica);
   grafico->setHidden(true);
 
+  // The controls down the whole height: the list of estimates at their foot
+  // takes the room the options leave.
   auto* corpo = new QHBoxLayout;
   corpo->addLayout(controlli, 0);
-  corpo->setAlignment(controlli, Qt::AlignTop);  // a taller window gives room to the chart
   corpo->addWidget(grafico, 1);
   auto* layout = new QVBoxLayout(contenuto);
   layout->addLayout(ricerca);
@@ -90,9 +99,7 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
 
   finestra_->installEventFilter(new AllaPrimaVista(finestra_.get(), [this] {
     aggiorna();
-    const QSize misura = misuraContenuto();
-    finestra_->resize(misura);
-    altezzaSeguita_ = misura.height();
+    finestra_->resize(misuraMassima());
   }));
   return new Pannello(contenuto);
 }
@@ -148,11 +155,13 @@ void FinestraQt::aggiorna() {
     box->setVisible(usato);
   }
   if (foglia) grafico->setHidden(false);
+  const std::optional<Stima> ultima = sessione.scheda();
+  rigalistino->setText(QString::fromStdString(
+      finestra::rigaListino(prnquotaro->text().toStdString(), ultima ? ultima->listino : 0)));
 
   grafico->mostra(sp::grafico(s, righe, base::leggiNumero(txtprima->text().toStdString()),
                               base::leggiNumero(txtseconda->text().toStdString())),
                   lblprima->text(), lblseconda->text());
-  seguiAltezza();
 }
 
 // The content's size as the controls now stand, as much as the screen has
@@ -169,19 +178,43 @@ QSize FinestraQt::misuraContenuto() const {
   return misura;
 }
 
-// The window's height follows its content, shrinking back when the second
-// field goes, until the user gives it another height; it widens, as far as
-// the screen allows, when the content needs more room (a long comparison
-// beside a quote), so that nothing is cut or scrolled sideways.
-void FinestraQt::seguiAltezza() {
-  QWidget* w = finestra_.get();
-  if (altezzaSeguita_ < 0 || w->isMaximized() || w->isFullScreen() ||
-      w->height() != altezzaSeguita_)
-    return;
-  const QSize misura = misuraContenuto();
-  const int larga = std::max(w->width(), misura.width());
-  if (misura.height() != w->height() || larga != w->width()) w->resize(larga, misura.height());
-  altezzaSeguita_ = misura.height();
+// The size that fits every machine: the largest of the content's sizes with
+// the option boxes of each machine shown, and the second field and both
+// lines under the fields, which some machines show; the chart's and the
+// list's room are kept while they are not there yet.
+QSize FinestraQt::misuraMassima() {
+  QAbstractButton* const opzioni[] = {
+      RadioStandard, RadioCVT,      RadioPowershift, radiocabina,    radionocabina,
+      CBReversibile, radiogomma,    radioacciaio,    radiofissa,     radioautolivellante,
+      radiomais,     radiofrumento, radiogirasole,   radiosemoventi, radiotrainate};
+  // The boxes each machine shows, one bit a box, each set once.
+  std::vector<unsigned> insiemi;
+  for (const catalogo::Foglia& f : catalogo::kFoglie) {
+    unsigned usati = 0;
+    for (std::size_t i = 0; i < std::size(opzioni); ++i)
+      if (f.offre(catalogo::kGruppoDellOpzione[i]))
+        for (std::size_t b = 0; b < std::size(opzioniBox); ++b)
+          if (opzioni[i]->parentWidget() == opzioniBox[b]) usati |= 1u << b;
+    if (std::find(insiemi.begin(), insiemi.end(), usati) == insiemi.end()) insiemi.push_back(usati);
+  }
+
+  std::vector<std::pair<QWidget*, bool>> prima;
+  for (QWidget* parte : opzioniBox)
+    prima.emplace_back(parte, parte->isHidden());
+  for (QWidget* parte : std::initializer_list<QWidget*>{lblseconda, txtseconda, suggerimentoprima,
+                                                        suggerimentoseconda}) {
+    prima.emplace_back(parte, parte->isHidden());
+    parte->setHidden(false);
+  }
+  QSize misura;
+  for (const unsigned usati : insiemi) {
+    for (std::size_t b = 0; b < std::size(opzioniBox); ++b)
+      opzioniBox[b]->setHidden(!(usati & (1u << b)));
+    misura = misura.expandedTo(misuraContenuto());
+  }
+  for (const auto& [parte, nascosta] : prima)
+    parte->setHidden(nascosta);
+  return misura;
 }
 
 }  // namespace sp

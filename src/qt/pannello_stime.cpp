@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,11 +21,19 @@ QString euro(double importo) {
   return qs("\u20ac " + prezzi::formatta(importo));
 }
 
+// The list's room, kept from launch: its header and a few rows.
+int altezzaElenco(const QFontMetrics& metriche) {
+  return 9 * metriche.lineSpacing();
+}
+
 // Ctrl+C on the list copies its selected rows, before any shortcut of the
 // window's menus takes the key.
 class Elenco final : public QTreeWidget {
  public:
-  explicit Elenco(const PannelloStime& pannello) : pannello_(pannello) {}
+  explicit Elenco(const PannelloStime& pannello) : pannello_(pannello) {
+    setMinimumHeight(altezzaElenco(fontMetrics()));
+  }
+  QSize sizeHint() const override { return {QTreeWidget::sizeHint().width(), minimumHeight()}; }
 
  protected:
   bool event(QEvent* evento) override {
@@ -120,13 +129,16 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
   titolo->addWidget(svuota);
   layout_->addLayout(titolo);
   vuoto_ = new QLabel(QStringLiteral("Ogni calcolo che d\u00e0 un prezzo aggiunge qui una riga."));
+  // As tall as the list that comes in its place, so that the window keeps its size.
+  vuoto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  vuoto_->setMinimumHeight(altezzaElenco(vuoto_->fontMetrics()));
   layout_->addWidget(vuoto_);
   layout_->addStretch(1);
   aggiorna();
 }
 
 // The list is built with its first row: a window that starts without it
-// starts sooner and smaller.
+// starts sooner.
 void PannelloStime::creaElenco() {
   elenco = new Elenco(*this);
   elenco->setRootIsDecorated(false);
@@ -139,8 +151,6 @@ void PannelloStime::creaElenco() {
   delete layout_->takeAt(layout_->count() - 1);   // the stretch
   delete layout_->replaceWidget(vuoto_, elenco);  // the placeholder's layout item
   layout_->setStretchFactor(elenco, 1);
-  // Shown now rather than at the layout's later turn, so that the window's
-  // new height counts it.
   elenco->setVisible(isVisible());
   delete vuoto_;
   vuoto_ = nullptr;
@@ -164,9 +174,15 @@ void PannelloStime::aggiorna() {
     elenco->clear();
     righeMostrate_ = 0;
   }
+  const bool nuove = stime.size() > righeMostrate_;
   for (std::size_t i = stime.size() - righeMostrate_; i-- > 0;)
     elenco->insertTopLevelItem(0, new QTreeWidgetItem(colonne(stime[i])));
   righeMostrate_ = stime.size();
+  // Every column but the last, which takes the rest, as wide as its texts:
+  // the list scrolls sideways rather than cut the machine or the values.
+  if (nuove)
+    for (int c = 0; c + 1 < elenco->columnCount(); ++c)
+      elenco->resizeColumnToContents(c);
 }
 
 QString PannelloStime::righeSelezionate() const {

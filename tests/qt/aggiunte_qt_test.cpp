@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -190,22 +189,6 @@ class AggiunteQtTest : public QObject {
     QVERIFY(!a.f.grafico->mostraCurva());
   }
 
-  // The list of estimates comes with the first price, and the window takes
-  // its height at once, as far as the screen allows.
-  void theWindowGrowsWithTheListOfEstimates() {
-    Avviata a;
-    QWidget* w = a.f.finestra();
-    a.aMano(foglia(3, 0));
-    a.f.txtprima->setText(QStringLiteral("1.000"));
-    const int prima = w->height();
-    a.f.calcola->click();
-    QVERIFY(a.stato.prezzo > 0);
-    QVERIFY(a.f.pannello->elenco && a.f.pannello->elenco->isVisible());
-    const int voluta = std::min(w->sizeHint().height(), w->screen()->availableSize().height());
-    QVERIFY(voluta > prima);
-    QTRY_COMPARE(w->height(), voluta);
-  }
-
   void optionBoxesTakeRoomOnlyForMachinesThatUseThem() {
     Avviata a;
     QVERIFY(QTest::qWaitForWindowExposed(a.f.finestra()));
@@ -235,24 +218,6 @@ class AggiunteQtTest : public QObject {
       QApplication::processEvents();
       QCOMPARE(a.f.finestra()->size(), prima);
     }
-  }
-
-  void theWindowShrinksBackWhenTheSecondFieldGoes() {
-    Avviata a;
-    QVERIFY(QTest::qWaitForWindowExposed(a.f.finestra()));
-    // The controls, not the chart, set the height.
-    a.f.grafico->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    a.f.grafico->setMinimumHeight(40);
-    a.aMano(foglia(3, 0));
-    QApplication::processEvents();
-    const int unCampo = a.f.finestra()->height();
-    a.aMano(foglia(3, 3));  // two values
-    QApplication::processEvents();
-    QVERIFY(a.f.finestra()->height() > unCampo);
-    a.aMano(foglia(3, 0));
-    QApplication::processEvents();
-
-    QCOMPARE(a.f.finestra()->height(), unCampo);
   }
 
   void theWheelChangesOnlyAFocusedMenu() {

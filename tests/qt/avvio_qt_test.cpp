@@ -1,9 +1,7 @@
-// The real window at launch: as tall as what it shows, and made without
-// loading what only later actions need.
+// The real window at launch, made without loading what only later actions
+// need.
 #include <QApplication>
 #include <QFile>
-#include <QMainWindow>
-#include <QScrollArea>
 #include <QTest>
 
 #include "avviata_qt.h"
@@ -54,17 +52,6 @@ class AvvioQtTest : public QObject {
         immaginePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fileinfo-16.png"));
     QCOMPARE(freccia.size(), QSize(16, 16));
     QVERIFY(immaginePng(QStringLiteral(":/nessuna/immagine.png")).isNull());
-  }
-
-  // The first size is the content's as it shows at launch: option boxes that
-  // are hidden before the window is shown leave no empty band below.
-  void theWindowStartsAsTallAsItsContent() {
-    test::FinestraAvviata a;
-    QWidget* w = a.f.finestra();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto* area = static_cast<QScrollArea*>(static_cast<QMainWindow*>(w)->centralWidget());
-    QCOMPARE(area->viewport()->height(), area->widget()->sizeHint().height());
   }
 };
 
