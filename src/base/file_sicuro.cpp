@@ -17,7 +17,8 @@ std::string motivoInItaliano(int codice) {
     case EPERM:
       return "permesso negato";
     case ENOENT:
-      return "la cartella non esiste";
+      // Also where the folder exists and will not hold the file (/proc).
+      return "file o cartella inesistente";
     case ENOTDIR:
       return "un elemento del percorso non è una cartella";
     case EISDIR:

@@ -75,9 +75,12 @@ class Scanner {
   }
 
   // What may follow a number: white space, or one unit word between blanks.
-  bool soloUnitaDopo(std::size_t i) const {
+  // True when nothing else follows; `unita` is then the word, if any.
+  bool soloUnitaDopo(std::size_t i, std::string_view& unita) const {
     i += conta(i, spazioAscii);
-    i += conta(i, lettera);
+    const std::size_t lettere = conta(i, lettera);
+    unita = t_.substr(i, lettere);
+    i += lettere;
     i += conta(i, spazioAscii);
     return i == t_.size();
   }
@@ -106,9 +109,10 @@ double valoreDi(const std::string& intera, const std::string& frazione) {
 
 }  // namespace
 
-double leggiNumero(std::string_view testo) {
+Lettura leggi(std::string_view testo) {
   const Scanner s(testo);
   std::size_t i = s.conta(0, spazioAscii);
+  if (i == testo.size()) return {};
 
   bool negativo = false;
   if (s.a(i, '+') || s.a(i, '-')) {
@@ -118,10 +122,17 @@ double leggiNumero(std::string_view testo) {
   std::string intera;
   std::string frazione;
   // Grouping is tried first: "1.200" is twelve hundred, not one point two.
-  if (!s.raggruppato(i, intera, frazione) && !s.semplice(i, intera, frazione)) return 0;
-  if (!s.soloUnitaDopo(i)) return std::numeric_limits<double>::quiet_NaN();
+  if (!s.raggruppato(i, intera, frazione) && !s.semplice(i, intera, frazione))
+    return {Lettura::Tipo::illeggibile, 0, {}};
+  std::string_view unita;
+  if (!s.soloUnitaDopo(i, unita))
+    return {Lettura::Tipo::numero, std::numeric_limits<double>::quiet_NaN(), {}};
   const double valore = valoreDi(intera, frazione);
-  return negativo ? -valore : valore;
+  return {Lettura::Tipo::numero, negativo ? -valore : valore, unita};
+}
+
+double leggiNumero(std::string_view testo) {
+  return leggi(testo).valore;
 }
 
 }  // namespace sp::base

@@ -1,9 +1,11 @@
 #include "finestra/calcolo.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "finestra/riga_risultato.h"
+#include "motore/prezzi/digitato.h"
 #include "motore/prezzi/esito.h"
 #include "motore/prezzi/prezzo.h"
 #include "motore/prezzi/selezione.h"
@@ -30,8 +32,18 @@ void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
   stato.prezzo = 0;
   outlets.prnquotaro->setStringValue(kRigaIniziale);
 
-  const prezzi::Ingressi in{outlets.txtprima->doubleValue(), outlets.txtseconda->doubleValue()};
-  const prezzi::Esito esito = regole(stato, in);
+  // txtprima, then txtseconda, each against the caption it shows; a hidden
+  // txtseconda is always empty and reads 0. A refused text stops the
+  // calculation before any rule, with an alert that keeps both fields.
+  const prezzi::Digitato x =
+      prezzi::leggiCampo(outlets.txtprima->stringValue(), outlets.lblprima->stringValue());
+  const prezzi::Digitato y =
+      x.rifiuto ? prezzi::Digitato{}
+                : prezzi::leggiCampo(outlets.txtseconda->stringValue(),
+                                     outlets.lblseconda->stringValue());
+  const std::optional<std::string>& rifiuto = x.rifiuto ? x.rifiuto : y.rifiuto;
+  const prezzi::Esito esito =
+      rifiuto ? prezzi::Esito::avviso(*rifiuto) : regole(stato, {x.valore, y.valore});
   switch (esito.tipo) {
     case prezzi::Esito::Tipo::prezzo:
       break;

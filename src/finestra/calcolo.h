@@ -2,7 +2,9 @@
 //
 // The calculate command: what of the calculation belongs to the window.
 //
-//   reset price and result line → read the two fields → the rules' outcome →
+//   reset price and result line → read the two fields against their captions
+//   (motore/prezzi/digitato.h): an unreadable text is an alert that keeps
+//   both fields → the rules' outcome →
 //   price, rejection (empty the field, short line, alert) or alert →
 //   the pure price (motore/prezzi/prezzo.h): discount and format → result line
 #pragma once

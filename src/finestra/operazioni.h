@@ -53,6 +53,8 @@ class Button : public Control {
 class Label : public Control {
  public:
   virtual void setStringValue(std::string_view text) = 0;
+  // The text shown, or kept while hidden.
+  virtual std::string stringValue() const = 0;
   virtual void setHidden(bool hidden) = 0;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 enum Colonna : std::size_t { categoria, tipo, sottotipo, opzioni, valore, secondoValore, kColonne };
 constexpr std::array<std::string_view, kColonne> kNomiColonne{
-    "categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"};
+    "categoria", "tipo", "sottotipo", "opzioni", kColonnaValore, kColonnaSecondoValore};
 constexpr std::size_t kAssente = static_cast<std::size_t>(-1);
 
 // A header name as matched: case, blanks and "_" for a blank do not count.

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/lettura.h"
 #include "lotto/macchina.h"
 #include "lotto/titoli.h"
 #include "motore/catalogo/catalogo.h"
 #include "motore/catalogo/foglie.h"
+#include "motore/prezzi/ammessi.h"
+#include "motore/prezzi/digitato.h"
 #include "motore/prezzi/prezzo.h"
 #include "motore/prezzi/selezione.h"
 
@@ -132,6 +136,19 @@ Risultato esitoDi(const prezzi::Esito& esito) {
   return errore(std::string(kEsitoNessunPrezzo));
 }
 
+// An empty cell for a value the machine reads: one whose accepted set is not
+// every value.
+bool mancante(std::string_view cella, const StatoScelte& stato, prezzi::Campo campo) {
+  if (base::leggi(cella).tipo != base::Lettura::Tipo::vuoto) return false;
+  const std::optional<prezzi::Insieme> ammessi = prezzi::ammessi(stato, campo);
+  return ammessi && !prezzi::tutto(*ammessi);
+}
+
+// "Valore mancante nella colonna "valore"".
+Risultato mancaLaColonna(std::string_view colonna) {
+  return errore("Valore mancante nella colonna \"" + std::string(colonna) + "\"");
+}
+
 }  // namespace
 
 Risultato prezzaRiga(const Riga& riga) {
@@ -163,8 +180,19 @@ Risultato prezzaRiga(const Riga& riga) {
   if (!riga.secondoValore.empty() && !foglia->haSecondoValore())
     return errore("Questa macchina non ha un secondo valore");
 
-  const prezzi::Ingressi in{base::leggiNumero(riga.valore), base::leggiNumero(riga.secondoValore)};
-  return esitoDi(prezzi::regoleDellaCategoria(macchina.stato(), in));
+  // Read as Calcola reads the two fields, against the captions they show.
+  const prezzi::Digitato x = prezzi::leggiCampo(riga.valore, macchina.lblprima());
+  if (x.rifiuto) return errore(std::move(*x.rifiuto));
+  const prezzi::Digitato y = prezzi::leggiCampo(riga.secondoValore, foglia->didascalie.lblseconda);
+  if (y.rifiuto) return errore(std::move(*y.rifiuto));
+  // Where the window would give a range message for an empty field, the
+  // row says which cell is missing.
+  if (mancante(riga.valore, macchina.stato(), prezzi::Campo::txtprima))
+    return mancaLaColonna(kColonnaValore);
+  if (foglia->haSecondoValore() &&
+      mancante(riga.secondoValore, macchina.stato(), prezzi::Campo::txtseconda))
+    return mancaLaColonna(kColonnaSecondoValore);
+  return esitoDi(prezzi::regoleDellaCategoria(macchina.stato(), {x.valore, y.valore}));
 }
 
 }  // namespace sp::lotto

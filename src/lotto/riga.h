@@ -23,14 +23,18 @@ struct Risultato {
   bool conPrezzo = false;
   double listino = 0;      // before the discount
   double riferimento = 0;  // what the result line shows
-  // "ok"; the alert's text ("Attenzione" without one); "nessun prezzo"; or
-  // what is wrong with the row itself.
+  // "ok"; the alert's text ("Attenzione" without one), a value that cannot
+  // be read included; "nessun prezzo"; or what is wrong with the row itself,
+  // a missing value included.
   std::string esito;
 };
 
 inline constexpr std::string_view kEsitoOk = "ok";
 inline constexpr std::string_view kEsitoNessunPrezzo = "nessun prezzo";
 inline constexpr std::string_view kAttenzione = "Attenzione";
+// The header names of the two values' columns.
+inline constexpr std::string_view kColonnaValore = "valore";
+inline constexpr std::string_view kColonnaSecondoValore = "secondo valore";
 
 Risultato prezzaRiga(const Riga& riga);
 

@@ -66,6 +66,7 @@ class QtLabel final : public finestra::Label {
  public:
   explicit QtLabel(QLabel* l) : label(l) {}
   void setStringValue(std::string_view text) override;
+  std::string stringValue() const override { return label->text().toStdString(); }
   void setHidden(bool hidden) override { label->setHidden(hidden); }
   QLabel* label;
 };

@@ -288,6 +288,12 @@ bool permesso(Gesto gesto, std::string_view campoScritto, std::string_view nome)
   return nome == campoScritto;
 }
 
+// The alerts of the read step, which no rule shows.
+bool nonLetto(std::string_view informativo) {
+  return informativo.starts_with("Valore non leggibile: ") ||
+         informativo.starts_with("Il valore va scritto in CV: ");
+}
+
 void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const Foto& prima,
                const Foto& dopo, bool conAlert, std::vector<std::string>& v) {
   for (const std::string_view nome : differenze(prima, dopo)) {
@@ -367,6 +373,13 @@ std::vector<std::string> eseguiEVerifica(AppModello& app, const Azione& a, Foto&
   auto v = violazioni(gesto, app.stato, dopo);
   foto = fotografa(app);
   confronta(gesto, accettato, campoScritto, prima, foto, !dopo.alert.empty(), v);
+  // A text the read step refuses is said and left for the user to mend.
+  if (gesto == Gesto::calcolo && !dopo.alert.empty() &&
+      nonLetto(dopo.alert.front().informativeText))
+    for (std::size_t i = 2; i < 4; ++i)
+      if (prima.versioni[i] != foto.versioni[i])
+        v.push_back("a calculation that could not read a text changed " +
+                    std::string(kNomiCampi[i - 2]));
   return v;
 }
 

@@ -67,7 +67,17 @@ TEST_F(FileSicuroTest, AFailureNamesThePathAndTheReasonInItalian) {
   const auto errore = scriviFileSicuro(mancante.string(), "x");
   ASSERT_TRUE(errore);
   EXPECT_NE(errore->find(mancante.string()), std::string::npos) << *errore;
-  EXPECT_NE(errore->find("la cartella non esiste"), std::string::npos) << *errore;
+  EXPECT_NE(errore->find("file o cartella inesistente"), std::string::npos) << *errore;
+}
+
+// /proc exists and creates no file in it: the system's reason, not a missing
+// folder.
+TEST_F(FileSicuroTest, AFolderThatRefusesTheFileIsNotCalledMissing) {
+  if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "no /proc here";
+  const auto errore = scriviFileSicuro("/proc/x.csv", "x");
+  ASSERT_TRUE(errore);
+  EXPECT_EQ(errore->find("la cartella non esiste"), std::string::npos) << *errore;
+  EXPECT_EQ(errore->rfind("Impossibile salvare \u00ab/proc/x.csv\u00bb: ", 0), 0u) << *errore;
 }
 
 // A folder the user may not write into: by its permissions, or, for root whom

@@ -5,21 +5,30 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace sp::base {
 namespace {
+
+using Tipo = Lettura::Tipo;
 
 struct Caso {
   const char* nome;
   std::string testo;
   double atteso;
+  Tipo tipo = Tipo::numero;
+  std::string_view unita = {};
 };
 
 class LetturaTest : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LetturaTest, ReadsANumberAsAnItalianWritesIt) {
   const Caso& c = GetParam();
+  const Lettura lettura = leggi(c.testo);
+  EXPECT_EQ(lettura.tipo, c.tipo) << "text: \"" << c.testo << "\"";
+  EXPECT_EQ(lettura.unita, c.unita) << "text: \"" << c.testo << "\"";
   const double letto = leggiNumero(c.testo);
+  EXPECT_TRUE(std::isnan(lettura.valore) ? std::isnan(letto) : letto == lettura.valore);
   if (std::isnan(c.atteso)) {
     EXPECT_TRUE(std::isnan(letto)) << "text: \"" << c.testo << "\" read " << letto;
     return;
@@ -41,17 +50,23 @@ std::string lungo(std::string prima, std::size_t cifre, char cifra, std::string_
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaTest,
     ::testing::Values(
-        // No number at the start: 0.
-        Caso{"empty", "", 0}, Caso{"blanks_only", "   ", 0}, Caso{"sign_alone", "-", 0},
-        Caso{"separator_alone", ",", 0}, Caso{"sign_and_separator", "-.", 0},
-        Caso{"text_first", "abc12", 0}, Caso{"nan_is_text", "nan", 0},
-        Caso{"inf_is_text", "inf", 0}, Caso{"blank_after_sign", "- 5", 0},
-        Caso{"double_sign", "--5", 0},
+        // Nothing, or only blanks: empty, 0.
+        Caso{"empty", "", 0, Tipo::vuoto}, Caso{"blanks_only", " \t\n\v\f\r", 0, Tipo::vuoto},
+        // No number at the start: unreadable, 0.
+        Caso{"sign_alone", "-", 0, Tipo::illeggibile},
+        Caso{"separator_alone", ",", 0, Tipo::illeggibile},
+        Caso{"sign_and_separator", "-.", 0, Tipo::illeggibile},
+        Caso{"text_first", "abc12", 0, Tipo::illeggibile},
+        Caso{"euro_first", "\xe2\x82\xac 900", 0, Tipo::illeggibile},
+        Caso{"nan_is_text", "nan", 0, Tipo::illeggibile},
+        Caso{"inf_is_text", "inf", 0, Tipo::illeggibile},
+        Caso{"blank_after_sign", "- 5", 0, Tipo::illeggibile},
+        Caso{"double_sign", "--5", 0, Tipo::illeggibile},
         Caso{"non_ascii_blank_first",
              "\xc2\xa0"
              "42",
-             0},
-        Caso{"arabic_indic_digits", "\xd9\xa3", 0},
+             0, Tipo::illeggibile},
+        Caso{"arabic_indic_digits", "\xd9\xa3", 0, Tipo::illeggibile},
         // Plain numbers, with a comma or a point.
         Caso{"integer", "100", 100}, Caso{"decimal_point", "3.7", 3.7},
         Caso{"decimal_comma", "6,4", 6.4}, Caso{"negative_comma", "-3,25", -3.25},
@@ -66,10 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"grouped_thousands", "1.200", 1200},
         Caso{"grouped_with_decimals", "12.500,75", 12500.75},
         Caso{"grouped_millions", "1.200.500", 1200500}, Caso{"grouped_negative", "-1.200", -1200},
-        Caso{"grouped_with_unit", "1.200 kg", 1200}, Caso{"grouped_trailing_comma", "1.200,", 1200},
-        // A unit after the number.
-        Caso{"unit_after", "6,4 kW", 6.4}, Caso{"unit_without_blank", "100CV", 100},
-        Caso{"unit_and_blanks", "  1200 kg  ", 1200}, Caso{"trailing_newline", "100\n", 100},
+        Caso{"grouped_with_unit", "1.200 kg", 1200, Tipo::numero, "kg"}, Caso{"grouped_trailing_comma", "1.200,", 1200},
+        // A word after the number, handed back as it is written.
+        Caso{"unit_after", "6,4 kW", 6.4, Tipo::numero, "kW"},
+        Caso{"unit_without_blank", "100CV", 100, Tipo::numero, "CV"},
+        Caso{"unit_and_blanks", "  1200 kg  ", 1200, Tipo::numero, "kg"},
+        Caso{"letter_glued", "12a", 12, Tipo::numero, "a"},
+        Caso{"trailing_newline", "100\n", 100},
         // A number followed by anything else is not a number.
         Caso{"blank_between_groups", "1 200", nan}, Caso{"apostrophe_groups", "1'200", nan},
         Caso{"exponent", "1e3", nan}, Caso{"group_then_point", "1.200.5", nan},

@@ -124,6 +124,65 @@ TEST_F(Cornice, NothingAppliedShowsZeroWithoutAlert) {
   EXPECT_EQ(app.finestra.txtprima.text(), "12");
 }
 
+int regoleLette = 0;
+Esito contaERifiuta(const StatoScelte&, Ingressi) {
+  ++regoleLette;
+  return Esito::rifiuto("fuori");
+}
+
+// A text refused by the read step: one alert before any rule, both fields as
+// typed, the price 0.
+TEST_F(Cornice, AnUnreadableTextStopsBeforeAnyRuleAndIsKept) {
+  auto& f = app.finestra;
+  f.lblprima.setStringValue("Peso kg");
+  f.lblseconda.setStringValue("Larghezza m");
+  struct Caso {
+    const char *prima, *seconda, *messaggio;
+  };
+  for (const Caso& c :
+       {Caso{"300 CV", "34", "Valore non leggibile: «300 CV». Scrivi solo il numero, per esempio "
+                             "1.200 o 96,5"},
+        Caso{" 12 kg ", "€ 3", "Valore non leggibile: «€ 3». Scrivi solo il numero, per esempio "
+                               "1.200 o 96,5"},
+        // The first field is read first, and only its text is said.
+        Caso{"abc", "-", "Valore non leggibile: «abc». Scrivi solo il numero, per esempio 1.200 "
+                         "o 96,5"}}) {
+    f.txtprima.setStringValue(c.prima);
+    f.txtseconda.setStringValue(c.seconda);
+    app.stato.prezzo = 55;
+    spia.visti.clear();
+    regoleLette = 0;
+    calcolaCon(contaERifiuta);
+    EXPECT_EQ(regoleLette, 0) << c.prima;
+    ASSERT_EQ(spia.visti.size(), 1U) << c.prima;
+    EXPECT_EQ(spia.visti[0].messaggio, "Attenzione");
+    EXPECT_EQ(spia.visti[0].stile, 2);
+    EXPECT_EQ(spia.visti[0].informativo, c.messaggio);
+    EXPECT_EQ(spia.visti[0].riga, "Prezzo di riferimento con scontistica applicata € 0,0");
+    EXPECT_EQ(f.txtprima.text(), c.prima);
+    EXPECT_EQ(f.txtseconda.text(), c.seconda);
+    EXPECT_EQ(app.stato.prezzo, 0);
+    EXPECT_EQ(f.prnquotaro.text(), std::string(kLunga) + "0");
+  }
+}
+
+// The unit is the one of the caption shown when Calcola is pressed.
+TEST_F(Cornice, UnitsAreReadAgainstTheCaptionsShownNow) {
+  auto& f = app.finestra;
+  f.txtprima.setStringValue("96,5 kW");
+  f.txtseconda.setStringValue("34 litri");
+  f.lblseconda.setStringValue("Volume mcubi o litri");
+  f.lblprima.setStringValue("Potenza CV");
+  calcolaCon(listino);
+  ASSERT_EQ(spia.visti.size(), 1U);
+  EXPECT_EQ(spia.visti[0].informativo, "Il valore va scritto in CV: 96,5 kW sono circa 131,2 CV");
+  EXPECT_EQ(f.txtprima.text(), "96,5 kW");
+  f.lblprima.setStringValue("Potenza kW");
+  calcolaCon(listino);
+  EXPECT_EQ(spia.visti.size(), 1U);
+  EXPECT_EQ(app.stato.prezzo, (96.5 * 100 + 34) * 0.8);
+}
+
 TEST_F(Cornice, ACategoryOutsideTheMenuIsRejected) {
   for (std::int64_t scelta : {std::int64_t{121}, std::int64_t{5}, std::int64_t{-1}}) {
     app.stato.scelta = scelta;

@@ -84,6 +84,10 @@ class EtichettaRegistrata final : public finestra::Label {
   void setStringValue(std::string_view text) override {
     g_.push_back(nome_ + ".setStringValue(" + testo(text) + ")");
   }
+  std::string stringValue() const override {
+    g_.push_back(nome_ + ".stringValue");
+    return {};
+  }
   void setHidden(bool hidden) override {
     g_.push_back(nome_ + ".setHidden(" + (hidden ? "1" : "0") + ")");
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <random>
 #include <string>
@@ -40,14 +41,24 @@ std::string comeDigitato(std::string_view titolo, Caso& caso) {
   return s;
 }
 
+// The last word of a caption, in a random case.
+std::string unitaDi(std::string_view didascalia, Caso& caso) {
+  std::string unita(didascalia.substr(didascalia.find_last_of(' ') + 1));
+  for (char& c : unita)
+    if (caso() % 2 == 0) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return unita;
+}
+
 // A value near an end of the accepted set, inside it, junk or empty, written
-// the Italian way.
-std::string valoreDi(const std::optional<prezzi::Insieme>& ammessi, Caso& caso) {
+// the Italian way, now and then with the caption's unit or another word.
+std::string valoreDi(const std::optional<prezzi::Insieme>& ammessi, std::string_view didascalia,
+                     Caso& caso) {
   switch (caso() % 10) {
     case 0:
-      return "";
+      return std::array<const char*, 2>{"", "  "}[caso() % 2];
     case 1:
-      return std::array<const char*, 5>{"abc", "1 200", "12,5,3", "-5", "1e3"}[caso() % 5];
+      return std::array<const char*, 7>{"abc",  "1 200", "12,5,3", "-5",
+                                        "1e3", "\xe2\x82\xac 900", "-"}[caso() % 7];
     default:
       break;
   }
@@ -64,8 +75,16 @@ std::string valoreDi(const std::optional<prezzi::Insieme>& ammessi, Caso& caso) 
   }
   std::string testo = prezzi::formatta(v);  // "1.200,5": grouped, decimal comma
   if (caso() % 3 == 0) std::erase(testo, '.');
-  if (caso() % 5 == 0) testo += " kg";
-  return testo;
+  switch (caso() % 8) {
+    case 0:
+      return testo + " " + unitaDi(didascalia, caso);
+    case 1:
+      return testo + unitaDi(didascalia, caso);
+    case 2:
+      return testo + std::array<const char*, 4>{" kW", " CV", " kg", "a"}[caso() % 4];
+    default:
+      return testo;
+  }
 }
 
 struct Atteso {
@@ -123,9 +142,11 @@ RigaGenerata genera(Caso& caso) {
       r.atteso.esito = "Opzione non disponibile per questa macchina: \"" + citato + "\"";
     }
   }
-  r.campi[4] = valoreDi(prezzi::ammessi(m.stato, prezzi::Campo::txtprima), caso);
+  const auto ammessiPrima = prezzi::ammessi(m.stato, prezzi::Campo::txtprima);
+  const auto ammessiSeconda = prezzi::ammessi(m.stato, prezzi::Campo::txtseconda);
+  r.campi[4] = valoreDi(ammessiPrima, w.lblprima.text(), caso);
   if (f.haSecondoValore() || caso() % 10 == 0)
-    r.campi[5] = valoreDi(prezzi::ammessi(m.stato, prezzi::Campo::txtseconda), caso);
+    r.campi[5] = valoreDi(ammessiSeconda, w.lblseconda.text(), caso);
   if (!r.atteso.esito.empty()) return r;
 
   if (!r.campi[5].empty() && !w.txtseconda.type(r.campi[5])) {
@@ -134,9 +155,23 @@ RigaGenerata genera(Caso& caso) {
   }
   EXPECT_TRUE(w.txtprima.type(r.campi[4]));
   w.calcola.click();
+  std::string_view avviso;
   if (!w.alerts.mostrati.empty()) {
     const auto& a = w.alerts.mostrati.back();
     r.atteso.esito = a.informativeText.empty() ? a.messageText : a.informativeText;
+    avviso = r.atteso.esito;
+  }
+  // Where the window read both texts, a blank cell for a value the machine
+  // reads is missing, whatever the rules would make of a 0.
+  const bool letti =
+      !avviso.starts_with("Valore non leggibile") && !avviso.starts_with("Il valore va scritto");
+  const auto manca = [](const std::string& cella, const std::optional<prezzi::Insieme>& a) {
+    return cella.find_first_not_of(' ') == std::string::npos && a && !prezzi::tutto(*a);
+  };
+  if (letti && manca(r.campi[4], ammessiPrima)) {
+    r.atteso = {"Valore mancante nella colonna \"valore\"", 0, {}};
+  } else if (letti && f.haSecondoValore() && manca(r.campi[5], ammessiSeconda)) {
+    r.atteso = {"Valore mancante nella colonna \"secondo valore\"", 0, {}};
   }
   r.atteso.prezzo = m.stato.prezzo;
   r.atteso.riga = w.prnquotaro.text();

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "Macchine forestali,Motoseghe professionali,,,6,4,,,"
                            "\"La riga ha 6 campi, l'intestazione 5\"\n"
                            "Macchine forestali,Motoseghe professionali,,,,,,"
-                           "\"Il valore digitato deve essere compreso tra 1 e 6,4 kW\"\n");
+                           "\"Valore mancante nella colonna \"\"valore\"\"\"\n");
                }},
         Ostile{"titoli_in_altre_maiuscole_e_spazi",
                kIntestazione + std::string("  MACCHINE   agricole\tsemoventi ;trattori;TRATTORI "

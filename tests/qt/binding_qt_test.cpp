@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "finestra/app_delegate.h"
@@ -156,6 +157,37 @@ class BindingQtTest : public QObject {
     QTest::mouseClick(f.calcola, Qt::LeftButton);
     QCOMPARE(visto, QStringLiteral("Attenzione | Nessuna valore selezionato"));
     QVERIFY(f.txtprima->text().isEmpty());
+    QCOMPARE(f.prnquotaro->text(),
+             QStringLiteral("Prezzo di riferimento con scontistica applicata € 0"));
+  }
+
+  // The caption on screen decides the unit: kW typed under "Potenza CV" is
+  // told in CV before any rule, and stays in the field.
+  void aValueInAnotherUnitIsToldAndKept() {
+    StatoScelte stato;
+    stato.scelta = kSenzaLista;
+    FinestraQt f;
+    AppDelegate delegate(stato);
+    delegate.connetti(f.outlets(), f.alerts());
+    f.collega(delegate);
+    delegate.applicationDidFinishLaunching();
+    f.finestra()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
+    f.outlets().lblprima->setStringValue("Potenza CV");
+    QCOMPARE(f.outlets().lblprima->stringValue(), std::string("Potenza CV"));
+    QTest::keyClicks(f.txtprima, QStringLiteral("96,5 kW"));
+
+    QString visto;
+    QTimer::singleShot(0, [&visto] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      visto = box->text() + QStringLiteral(" | ") + box->informativeText();
+      box->buttons().at(0)->click();
+    });
+    QTest::mouseClick(f.calcola, Qt::LeftButton);
+    QCOMPARE(visto, QStringLiteral(
+                        "Attenzione | Il valore va scritto in CV: 96,5 kW sono circa 131,2 CV"));
+    QCOMPARE(f.txtprima->text(), QStringLiteral("96,5 kW"));
     QCOMPARE(f.prnquotaro->text(),
              QStringLiteral("Prezzo di riferimento con scontistica applicata € 0"));
   }

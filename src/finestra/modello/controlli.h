@@ -85,6 +85,7 @@ class ModelLabel final : public Label {
  public:
   explicit ModelLabel(std::string testo = {}) : testo_(std::move(testo)) {}
   void setStringValue(std::string_view text) override { scrivi(text); }
+  std::string stringValue() const override { return testo_; }
   void setHidden(bool hidden) override { nascosto_ = hidden; }
 
   const std::string& text() const { return testo_; }

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dopo{"machine_type_past_the_menu", 5, 0, "1000", "200", kErrore, "1000", "200"},
         Dopo{"negative_machine_type", -1, 0, "1000", "200", kErrore, "1000", "200"},
         Dopo{"machine_type_left_from_olive", 7, 0, "12", "", kErrore, "12", ""},
-        Dopo{"machine_type_without_list", kSenzaLista, 0, "abc", "x", kErrore, "abc", "x"}),
+        Dopo{"machine_type_without_list", kSenzaLista, 0, "1 200", "1e3", kErrore, "1 200", "1e3"}),
     nomeDelCaso<Dopo>);
 
 }  // namespace

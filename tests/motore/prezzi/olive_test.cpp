@@ -63,7 +63,7 @@ TEST(OliveImportiFissi, ReadNeitherValue) {
 class OliveInFinestra : public InFinestra {};
 
 TEST_F(OliveInFinestra, APriceIsDiscountedFormattedAndShownWithoutAlert) {
-  for (const std::string typed : {"", "abc", "-3"}) {
+  for (const std::string typed : {"", "1 200", "-3"}) {
     calcola(kOlive, 2, 0, typed, "");
     verificaListino(363.1 * 0.8, "290,48");
     EXPECT_EQ(app.finestra.txtprima.text(), typed);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dopo{"elettroidraulico_just_above_with_comma", 0, 0, "450,5", "7", kDa125A450, "", "7"},
         Dopo{"elettroidraulico_just_below", 0, 0, "124", "7", kDa125A450, "", "7"},
         Dopo{"elettroidraulico_empty_field", 0, 0, "", "7", kDa125A450, "", "7"},
-        Dopo{"elettroidraulico_not_a_number", 0, 0, "abc", "7", kDa125A450, "", "7"},
+        Dopo{"elettroidraulico_not_a_number", 0, 0, "1 200", "7", kDa125A450, "", "7"},
         Dopo{"stralciatrici_101kg", 1, 1, "101", "", kDa1A100, "", ""},
         // A pair without a row: the alert, nothing emptied.
         Dopo{"subtype_6_left_under_pre_potatrici", 1, 6, "50", "7", kErrore, "50", "7"},
