@@ -15,9 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "base/lettura.h"
 #include "finestra/riga_listino.h"
 #include "finestra/suggerimenti.h"
+#include "motore/prezzi/digitato.h"
 #include "qt/finestra_qt.h"
 #include "qt/grafico_qt.h"
 #include "qt/ricerca_qt.h"
@@ -159,8 +159,11 @@ void FinestraQt::aggiorna() {
   rigalistino->setText(QString::fromStdString(
       finestra::rigaListino(prnquotaro->text().toStdString(), ultima ? ultima->listino : 0)));
 
-  grafico->mostra(sp::grafico(s, righe, base::leggiNumero(txtprima->text().toStdString()),
-                              base::leggiNumero(txtseconda->text().toStdString())),
+  // The typed values as Calcola takes them: a refused text marks nothing.
+  const auto valore = [](const QLineEdit* campo, const QLabel* didascalia) {
+    return prezzi::valoreDelCampo(campo->text().toStdString(), didascalia->text().toStdString());
+  };
+  grafico->mostra(sp::grafico(s, righe, valore(txtprima, lblprima), valore(txtseconda, lblseconda)),
                   lblprima->text(), lblseconda->text());
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "base/lettura.h"
 #include "motore/prezzi/prezzo.h"
@@ -38,7 +39,8 @@ std::array<std::string_view, 3> ultimeParole(std::string_view didascalia) {
   for (std::size_t k = parole.size(); k-- > 0 && !resto.empty();) {
     const auto spazio = resto.find_last_of(kBlanchi);
     parole[k] = spazio == std::string_view::npos ? resto : resto.substr(spazio + 1);
-    resto = spazio == std::string_view::npos ? std::string_view{} : senzaBlanchi(resto.substr(0, spazio));
+    resto = spazio == std::string_view::npos ? std::string_view{}
+                                             : senzaBlanchi(resto.substr(0, spazio));
   }
   return parole;
 }
@@ -134,6 +136,11 @@ double unDecimale(double valore) {
   double arrotondato = 0;
   std::from_chars(tenute.data(), tenute.data() + tenute.size(), arrotondato);
   return std::signbit(valore) ? -arrotondato : arrotondato;
+}
+
+double valoreDelCampo(std::string_view testo, std::string_view didascalia) {
+  const Digitato d = leggiCampo(testo, didascalia);
+  return d.rifiuto ? std::numeric_limits<double>::quiet_NaN() : d.valore;
 }
 
 }  // namespace sp::prezzi

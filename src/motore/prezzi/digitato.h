@@ -35,6 +35,9 @@ struct Digitato {
 bool unitaDelCampo(std::string_view unita, std::string_view didascalia);
 
 Digitato leggiCampo(std::string_view testo, std::string_view didascalia);
+// The value Calcola takes from the text, NaN when it refuses the text: what a
+// chart marks as typed.
+double valoreDelCampo(std::string_view testo, std::string_view didascalia);
 
 // "Valore non leggibile: «T». Scrivi solo il numero, per esempio 1.200 o 96,5",
 // T the text without blanks around, cut to its first 40 characters and "…".
