@@ -18,19 +18,18 @@ namespace {
 
 using Foglie = std::bitset<kNumeroFoglie>;
 
-// Every word of the leaves' paths, with the correct spellings of misspelt
-// titles, sorted, with the leaves whose path holds it: the words that a typed
-// word starts are one run of this list.
+// Every word of the leaves' titles, as written and as correctly spelt,
+// sorted, with the leaves whose path holds it: the words that a typed word
+// starts are one run of this list.
 const std::vector<std::pair<std::string, Foglie>>& paroleDelleFoglie() {
   static const auto parole = [] {
     std::map<std::string, Foglie> perParola;
     for (std::size_t i = 0; i < kNumeroFoglie; ++i) {
       const Foglia& f = kFoglie[i];
       for (const std::string_view titolo : {f.categoria, f.tipo, f.sottotipo})
-        for (std::string& parola : paroleDaCercare(titoloCorretto(titolo)))
-          perParola[std::move(parola)].set(i);
-      for (std::string& parola : paroleDaCercare(percorso(f)))
-        perParola[std::move(parola)].set(i);
+        for (const std::string& scritto : {std::string(titolo), titoloCorretto(titolo)})
+          for (std::string& parola : paroleDaCercare(scritto))
+            perParola[std::move(parola)].set(i);
     }
     return std::vector<std::pair<std::string, Foglie>>(perParola.begin(), perParola.end());
   }();
@@ -83,10 +82,12 @@ void altriNumeri(const std::string& parola, std::vector<std::string>& forme) {
       if (!gutt) {
         // "-io" has its plural in "-i", not "-ii".
         if (!(a == 'o' && radice.ends_with('i'))) forme.push_back(radice + a);
-      } else if (duro) {  // "ca", "co", "che", "chi"
+      } else if (duro) {
+        // "ca" and "che", "co" and "chi", and "co" and "ci" too.
         forme.push_back(dolceDopo ? radice + 'h' + a : radice + a);
-        if (finale == 'o' && a == 'i') forme.push_back(radice + a);  // "co" and "ci"
-      } else if (dolceDopo || a == 'o') {                            // "ce", "ci"; "ci" and "co"
+        if (finale == 'o' && a == 'i') forme.push_back(radice + a);
+      } else if (dolceDopo || a == 'o') {
+        // "ce" and "ci", and "ci" and "co"; never "ce" and "ca".
         forme.push_back(radice + a);
       }
     }
