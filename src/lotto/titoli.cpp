@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "motore/catalogo/refusi.h"
+
 namespace sp::lotto {
 namespace {
 
@@ -51,8 +53,11 @@ std::size_t distanza(std::string_view a, std::string_view b) {
 
 Elenco::Elenco(std::span<const std::string_view> titoli) : titoli_(titoli) {
   normalizzati_.reserve(titoli.size());
-  for (const std::string_view t : titoli)
+  corretti_.reserve(titoli.size());
+  for (const std::string_view t : titoli) {
     normalizzati_.push_back(normalizza(t));
+    corretti_.push_back(normalizza(catalogo::titoloCorretto(t)));
+  }
 }
 
 std::optional<std::size_t> Elenco::cerca(std::string_view testo) const {
@@ -60,7 +65,7 @@ std::optional<std::size_t> Elenco::cerca(std::string_view testo) const {
     if (titoli_[i] == testo) return i;  // as the menu writes it
   const std::string cercato = normalizza(testo);
   for (std::size_t i = 0; i < normalizzati_.size(); ++i)
-    if (normalizzati_[i] == cercato) return i;
+    if (normalizzati_[i] == cercato || corretti_[i] == cercato) return i;
   return std::nullopt;
 }
 
@@ -68,20 +73,20 @@ std::optional<std::string_view> Elenco::forse(std::string_view testo) const {
   const std::string cercato = normalizza(testo);
   std::optional<std::string_view> migliore;
   std::size_t minima = static_cast<std::size_t>(-1);
-  for (std::size_t i = 0; i < normalizzati_.size(); ++i) {
-    const std::string& titolo = normalizzati_[i];
-    // A slip is a few characters of the title, not a different word. The
-    // lengths alone rule out most titles, and a long text at once.
-    const std::size_t tollerati = std::max<std::size_t>(2, titolo.size() / 4);
-    const std::size_t divario =
-        std::max(cercato.size(), titolo.size()) - std::min(cercato.size(), titolo.size());
-    if (divario > tollerati) continue;
-    const std::size_t d = distanza(cercato, titolo);
-    if (d <= tollerati && d < minima) {
-      minima = d;
-      migliore = titoli_[i];
+  for (std::size_t i = 0; i < normalizzati_.size(); ++i)
+    for (const std::string* titolo : {&normalizzati_[i], &corretti_[i]}) {
+      // A slip is a few characters of the title, not a different word. The
+      // lengths alone rule out most titles, and a long text at once.
+      const std::size_t tollerati = std::max<std::size_t>(2, titolo->size() / 4);
+      const std::size_t divario =
+          std::max(cercato.size(), titolo->size()) - std::min(cercato.size(), titolo->size());
+      if (divario > tollerati) continue;
+      const std::size_t d = distanza(cercato, *titolo);
+      if (d <= tollerati && d < minima) {
+        minima = d;
+        migliore = titoli_[i];
+      }
     }
-  }
   return migliore;
 }
 

@@ -2,7 +2,8 @@
 //
 // Matching what a person typed in a spreadsheet against the titles of the
 // menus and the captions of the option controls: case and runs of blanks do
-// not count, and a title missed by a letter or two is suggested.
+// not count, a misspelt title is also known by its correct spelling, and a
+// title missed by a letter or two is suggested.
 #pragma once
 
 #include <cstddef>
@@ -22,14 +23,15 @@ std::string normalizza(std::string_view testo);
 // that turn one text into the other (bytes of normalised texts).
 std::size_t distanza(std::string_view a, std::string_view b);
 
-// A list of titles, normalised once.
+// A list of titles, normalised once, as written and correctly spelt.
 class Elenco {
  public:
   explicit Elenco(std::span<const std::string_view> titoli);
 
   // The position of the title `testo` names, if one.
   std::optional<std::size_t> cerca(std::string_view testo) const;
-  // The title nearest to `testo`, when one is close enough to be a slip.
+  // The title nearest to `testo`, as the list writes it, when one is close
+  // enough to be a slip.
   std::optional<std::string_view> forse(std::string_view testo) const;
 
   std::span<const std::string_view> titoli() const { return titoli_; }
@@ -37,6 +39,7 @@ class Elenco {
  private:
   std::span<const std::string_view> titoli_;
   std::vector<std::string> normalizzati_;
+  std::vector<std::string> corretti_;  // the same as normalizzati_ but where misspelt
 };
 
 }  // namespace sp::lotto

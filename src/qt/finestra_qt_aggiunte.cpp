@@ -74,6 +74,8 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   auto* ricerca = new QHBoxLayout;
   ricerca->addWidget(etichetta);
   ricerca->addWidget(cercamacchina, 1);
+  for (QComboBox* menu : {popscelta, popprimascelta, popsecondascelta})
+    QObject::connect(menu, &QComboBox::activated, cercamacchina, &CampoRicerca::sceltaAMano);
 
   // In the window's own face: another one (italics) is a font file more to
   // read at start-up.

@@ -40,8 +40,14 @@ void CampoRicerca::cerca(const QString& testo) {
   for (const catalogo::Foglia* f : trovate_)
     voci_->appendRow(new QStandardItem(QString::fromStdString(catalogo::percorso(*f))));
   if (trovate_.empty()) {
-    completer->popup()->hide();
-    return;
+    if (catalogo::paroleDaCercare(testo.toStdString()).empty()) {
+      completer->popup()->hide();
+      return;
+    }
+    // Said in the list, where the machines would be; nothing to choose.
+    auto* nessuna = new QStandardItem(QStringLiteral("Nessuna macchina trovata"));
+    nessuna->setFlags(Qt::NoItemFlags);
+    voci_->appendRow(nessuna);
   }
   completer->setCompletionPrefix(QString());
   // Wide enough for the longest path found.
@@ -55,7 +61,17 @@ void CampoRicerca::scegli(std::size_t n) {
   const catalogo::Foglia& f = *trovate_[n];
   if (completer_) completer_->popup()->hide();
   setText(QString::fromStdString(catalogo::percorso(f)));
+  scegliendo_ = true;
   scelta_(f);
+  scegliendo_ = false;
+}
+
+void CampoRicerca::sceltaAMano() {
+  if (scegliendo_) return;
+  if (completer_) completer_->popup()->hide();
+  trovate_.clear();
+  if (voci_) voci_->clear();
+  clear();
 }
 
 }  // namespace sp

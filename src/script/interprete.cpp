@@ -429,6 +429,9 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     if (!n) return "N must be written in decimal digits";
     if (!menu->enabled()) return "the menu is disabled";
     if (!menu->choose(*n)) return "the menu has no such item";
+    // A menu chosen by hand empties the search field, and its list with it.
+    cercato_ = false;
+    risultati_.clear();
     sessione_.dopoAzione(f.prnquotaro.text());
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 //   scrivi OUTLET TEXT   replace the text of txtprima or txtseconda
 //   cerca TEXT           search every machine, as the window's search field
 //   vai N                choose result N of the last search, as its list does
+//                        (none after a menu chosen by hand: it empties the field)
 //   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
 //   esporta pdf|csv PATH save the price sheet or the estimates
 //   svuota stime         empty the list of estimates

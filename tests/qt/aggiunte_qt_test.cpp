@@ -135,6 +135,67 @@ class AggiunteQtTest : public QObject {
     QCOMPARE(a.f.suggerimentoprima->text(), QStringLiteral("Valori ammessi: da 800 a 2.322"));
   }
 
+  // Nothing found is said in the list, with nothing there to choose; a
+  // blank field has no list.
+  void anEmptyResultSaysSoInTheList() {
+    Avviata a;
+    QVERIFY(QTest::qWaitForWindowActive(a.f.finestra()));
+    const QStringList prima = a.descrivi();
+    a.f.cercaMacchina();
+    QTest::keyClicks(a.f.cercamacchina, QStringLiteral("trattori zzz"));
+    QVERIFY(a.f.cercamacchina->trovate().empty());
+    QAbstractItemView* elenco = a.f.cercamacchina->elenco()->popup();
+    QVERIFY(elenco->isVisible());
+    const QAbstractItemModel* voci = elenco->model();
+    QCOMPARE(voci->rowCount(), 1);
+    QCOMPARE(voci->index(0, 0).data().toString(), QStringLiteral("Nessuna macchina trovata"));
+    QVERIFY(!(voci->flags(voci->index(0, 0)) & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)));
+    QTest::keyClick(elenco, Qt::Key_Down);
+    QTest::keyClick(elenco, Qt::Key_Return);
+    QTest::keyClick(a.f.cercamacchina, Qt::Key_Return);
+    QCOMPARE(a.descrivi(), prima);
+
+    a.f.cercamacchina->selectAll();
+    QTest::keyClicks(a.f.cercamacchina, QStringLiteral("pinza"));
+    QCOMPARE(voci->rowCount(), 1);
+    QCOMPARE(voci->index(0, 0).data().toString(), q(catalogo::percorso(foglia(3, 0))));
+    a.f.cercamacchina->selectAll();
+    QTest::keyClick(a.f.cercamacchina, Qt::Key_Space);
+    QVERIFY(!elenco->isVisible());
+  }
+
+  // The field describes the machine the search chose until a menu is chosen
+  // by hand: then it empties, and Return in it chooses nothing.
+  void aMenuChosenByHandEmptiesTheSearch() {
+    Avviata a;
+    QVERIFY(QTest::qWaitForWindowActive(a.f.finestra()));
+    a.f.cercaMacchina();
+    QTest::keyClicks(a.f.cercamacchina, QStringLiteral("trattore cingolato"));
+    QAbstractItemView* elenco = a.f.cercamacchina->elenco()->popup();
+    QTest::keyClick(elenco, Qt::Key_Down);
+    QTest::keyClick(elenco, Qt::Key_Return);
+    QCOMPARE(a.stato.secondascelta, 3);
+    QCOMPARE(a.f.cercamacchina->text(), q(catalogo::percorso(foglia(0, 0, 3))));
+
+    a.scegli(a.f.popsecondascelta, 1);
+    QVERIFY(a.f.cercamacchina->text().isEmpty());
+    QVERIFY(a.f.cercamacchina->trovate().empty());
+    QVERIFY(!elenco->isVisible());
+    const QStringList dopo = a.descrivi();
+    a.f.cercaMacchina();
+    QTest::keyClick(a.f.cercamacchina, Qt::Key_Return);
+    QCOMPARE(a.descrivi(), dopo);
+
+    // By the keyboard on the category menu too, with the list open.
+    QTest::keyClicks(a.f.cercamacchina, QStringLiteral("pinza"));
+    QVERIFY(elenco->isVisible());
+    a.f.popscelta->setFocus();
+    QTest::keyClick(a.f.popscelta, Qt::Key_Down);
+    QCOMPARE(a.stato.scelta, 1);
+    QVERIFY(a.f.cercamacchina->text().isEmpty());
+    QVERIFY(!elenco->isVisible());
+  }
+
   void theLinesFollowTheFieldsAndDescribeThem() {
     Avviata a;
     QCOMPARE(a.f.suggerimentoprima->text(), QStringLiteral("Scegli la categoria"));

@@ -60,5 +60,21 @@ TEST(InterpreteRicerca, VaiIsRefusedWithoutASearchOrPastItsEnd) {
   EXPECT_EQ(i.avvio(), primo);  // nothing was chosen
 }
 
+// A menu chosen by hand empties the window's search field: its results are
+// gone, and a refused choice changes nothing.
+TEST(InterpreteRicerca, AMenuChosenByHandEndsTheSearch) {
+  Interprete i;
+  ASSERT_TRUE(Json::parse(esegui(i, "cerca trattori"))["ok"]);
+  ASSERT_TRUE(Json::parse(esegui(i, "vai 1"))["ok"]);
+  EXPECT_FALSE(Json::parse(esegui(i, "scegli popsecondascelta 99"))["ok"]);
+  EXPECT_TRUE(Json::parse(esegui(i, "vai 0"))["ok"]);  // `vai` keeps its results
+  ASSERT_TRUE(Json::parse(esegui(i, "scegli popsecondascelta 2"))["ok"]);
+  const Json j = Json::parse(esegui(i, "vai 0"));
+  EXPECT_FALSE(j["ok"]);
+  EXPECT_EQ(j["error"], "no search before vai");
+  ASSERT_TRUE(Json::parse(esegui(i, "cerca pinze"))["ok"]);
+  EXPECT_TRUE(Json::parse(esegui(i, "vai 0"))["ok"]);
+}
+
 }  // namespace
 }  // namespace sp

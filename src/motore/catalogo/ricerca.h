@@ -6,7 +6,10 @@
 // The typed text and every leaf's path "Categoria › Tipo › Sottotipo" are cut
 // into words at whatever is not a letter or a digit, and compared without
 // case and accents: a leaf is found when each typed word starts one of the
-// words of its path.
+// words of its path, or is one of them in the other number ("trattore" for
+// "Trattori", "pinza" for "Pinze", "rimorchio" for "Rimorchi"). A misspelt
+// title's words count also as correctly written ("Macchine operatrici",
+// "viticoltura").
 #pragma once
 
 #include <string>
