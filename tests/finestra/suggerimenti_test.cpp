@@ -47,7 +47,8 @@ TEST(Suggerimenti, TheLinesFollowEveryAction) {
       {"powershift has a gap", premi(&FinestraModello::RadioPowershift),
        "Valori ammessi: da 72 a 189, da 190 a 600", ""},
       {"the same type again wants a sub-type", tipo(0), "Scegli il sottotipo", ""},
-      {"telescopic handlers take two values", tipo(1), "Scegli il sottotipo", ""},
+      {"telescopic handlers, their only sub-type chosen at once", tipo(1),
+       "Valori ammessi: da 48 a 177", "Valori ammessi: da 3.400 a 15.650"},
       {"", sottotipo(0), "Valori ammessi: da 48 a 177", "Valori ammessi: da 3.400 a 15.650"},
       {"typing changes no line",
        [](FinestraModello& f) {
