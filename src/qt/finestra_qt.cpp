@@ -323,7 +323,7 @@ void FinestraQt::collega(AppDelegate& d) {
       if (calcolo)
         sessione.calcolato(d.stato(), in, testo, adesso());
       else
-        sessione.dopoAzione(testo);
+        sessione.dopoAzione(d.stato(), testo);
       pannello->aggiorna();
       barra->aggiorna();
       // Last, once the panel has its new rows: the lines, the chart, the size.
@@ -331,8 +331,11 @@ void FinestraQt::collega(AppDelegate& d) {
     };
   };
   stato_ = &d.stato();
-  for (QLineEdit* campo : {txtprima, txtseconda})
-    QObject::connect(campo, &QLineEdit::textEdited, [this] { aggiorna(); });
+  // textEdited comes from the user only, never from setText.
+  QObject::connect(txtprima, &QLineEdit::textEdited,
+                   azione([&d, &a] { d.valoreModificato(a.txtprima); }));
+  QObject::connect(txtseconda, &QLineEdit::textEdited,
+                   azione([&d, &a] { d.valoreModificato(a.txtseconda); }));
   // A quote's comparison may need more room beside it.
   for (const PannelloStime::Riga& r : pannello->preventivi)
     for (QLineEdit* campo : {r.fornitore, r.importo})
