@@ -70,5 +70,10 @@ void AppDelegate::cmdvendemmiatrici(const finestra::Button& sender) {
 void AppDelegate::cmdcalcola(const finestra::Control&) {
   finestra::cmdcalcola(outlets_, stato_, *alerts_);
 }
+// As after a selection: prezzo and prezzostampa keep what they hold, the
+// line no longer shows them.
+void AppDelegate::valoreModificato(const finestra::TextField&) {
+  outlets_.prnquotaro->setStringValue(finestra::kRigaAzzerata);
+}
 
 }  // namespace sp

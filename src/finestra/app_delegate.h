@@ -42,6 +42,9 @@ class AppDelegate {
   void cmdvendemmiatrici(const finestra::Button& sender);
   void cmdcalcola(const finestra::Control& sender);
   void testoprima(const finestra::Control&) {}
+  // The user edited txtprima or txtseconda (never a change made by a
+  // handler): the price shown is no longer the price of what the fields say.
+  void valoreModificato(const finestra::TextField& sender);
 
  private:
   StatoScelte& stato_;

@@ -37,10 +37,9 @@ void calcola(const Outlets& outlets, StatoScelte& stato, AlertFactory& alerts,
   // calculation before any rule, with an alert that keeps both fields.
   const prezzi::Digitato x =
       prezzi::leggiCampo(outlets.txtprima->stringValue(), outlets.lblprima->stringValue());
-  const prezzi::Digitato y =
-      x.rifiuto ? prezzi::Digitato{}
-                : prezzi::leggiCampo(outlets.txtseconda->stringValue(),
-                                     outlets.lblseconda->stringValue());
+  const prezzi::Digitato y = x.rifiuto ? prezzi::Digitato{}
+                                       : prezzi::leggiCampo(outlets.txtseconda->stringValue(),
+                                                            outlets.lblseconda->stringValue());
   const std::optional<std::string>& rifiuto = x.rifiuto ? x.rifiuto : y.rifiuto;
   const prezzi::Esito esito =
       rifiuto ? prezzi::Esito::avviso(*rifiuto) : regole(stato, {x.valore, y.valore});

@@ -89,10 +89,14 @@ void cmdprimascelta(const Outlets& o, StatoScelte& stato, const PopUp& sender) {
     case 1:
     case 2: {
       if (stato.primascelta == kSenzaLista) return;
-      o.popsecondascelta->removeAllItems();
-      o.popsecondascelta->addItemsWithTitles(
+      const auto sottotipi =
           catalogo::kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)]
-                                          [static_cast<std::size_t>(stato.primascelta)]);
+                                          [static_cast<std::size_t>(stato.primascelta)];
+      o.popsecondascelta->removeAllItems();
+      o.popsecondascelta->addItemsWithTitles(sottotipi);
+      // The only entry of a menu is chosen at once, as if the user had
+      // picked it.
+      if (stato.secondascelta >= 0) cmdsecondascelta(o, stato, *o.popsecondascelta);
       return;
     }
     case 3:

@@ -16,6 +16,10 @@ namespace sp {
 
 inline constexpr std::string_view kTitoloScheda = "Scheda del prezzo di riferimento";
 
+// Why there is no sheet while the result line shows no price.
+inline constexpr std::string_view kSchedaSenzaPrezzo =
+    "Nessun prezzo da stampare: premi Calcola per il prezzo dei valori digitati";
+
 std::string schedaHtml(const Stima& stima, std::string_view versione);
 
 }  // namespace sp

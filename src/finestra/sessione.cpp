@@ -3,6 +3,8 @@
 #include <ctime>
 #include <utility>
 
+#include "finestra/riga_risultato.h"
+
 namespace sp {
 
 Momento adesso() {
@@ -23,13 +25,14 @@ void Sessione::calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::str
     ultima_.reset();
     return;
   }
-  ultima_ = stimaDi(stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora));
-  riga_ = riga;
-  stime_.push_front(*ultima_);
+  stime_.push_front(
+      stimaDi(stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora)));
+  ultima_ = stime_.front();
+  dopoAzione(stato, riga);
 }
 
-void Sessione::dopoAzione(std::string_view riga) {
-  if (ultima_ && riga != riga_) ultima_.reset();
+void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
+  if (!finestra::mostraPrezzo(riga, stato)) ultima_.reset();
 }
 
 void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string fornitore) {

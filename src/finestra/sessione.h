@@ -4,10 +4,11 @@
 // their comparison with the last price, and the list of estimates.
 //
 // Both front ends tell it of every action: a calculation with the values it
-// read, anything else with the result line it left. The comparison holds
-// while the result line shows the price it was made against; a calculation
-// without a price, or any action that resets the line, clears it. Nothing is
-// kept after the session.
+// read, anything else (an edit of a value field too) with the result line it
+// left. The comparison holds while the result line shows the price it was
+// made against (finestra::mostraPrezzo); a calculation without a price, or
+// any action that resets the line, clears it. Nothing is kept after the
+// session.
 #pragma once
 
 #include <deque>
@@ -33,7 +34,11 @@ class Sessione {
   void calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
                  Momento quando);
   // After any other action, with the result line it left.
-  void dopoAzione(std::string_view riga);
+  void dopoAzione(const StatoScelte& stato, std::string_view riga);
+
+  // Whether the line shows the last price: the quotes are compared with it,
+  // and it may be copied and printed.
+  bool prezzoMostrato() const { return ultima_.has_value(); }
 
   // Slot k from 0; an empty amount empties the slot's comparison.
   void impostaPreventivo(std::size_t k, std::string importo, std::string fornitore);
@@ -51,7 +56,6 @@ class Sessione {
  private:
   prezzi::Preventivi preventivi_;
   std::optional<Stima> ultima_;  // the last price, while its line is shown
-  std::string riga_;             // that line
   std::deque<Stima> stime_;
 };
 

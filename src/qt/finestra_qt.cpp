@@ -345,7 +345,7 @@ void FinestraQt::collega(AppDelegate& d) {
       if (calcolo)
         sessione.calcolato(d.stato(), in, testo, adesso());
       else
-        sessione.dopoAzione(testo);
+        sessione.dopoAzione(d.stato(), testo);
       pannello->aggiorna();
       barra->aggiorna();
       // Last, once the panel has its new rows: the lines and the chart.
@@ -353,8 +353,11 @@ void FinestraQt::collega(AppDelegate& d) {
     };
   };
   stato_ = &d.stato();
-  for (QLineEdit* campo : {txtprima, txtseconda})
-    QObject::connect(campo, &QLineEdit::textEdited, [this] { aggiorna(); });
+  // textEdited comes from the user only, never from setText.
+  QObject::connect(txtprima, &QLineEdit::textEdited,
+                   azione([&d, &a] { d.valoreModificato(a.txtprima); }));
+  QObject::connect(txtseconda, &QLineEdit::textEdited,
+                   azione([&d, &a] { d.valoreModificato(a.txtseconda); }));
 
   // activated fires also when the user chooses the item already shown.
   QObject::connect(popscelta, &QComboBox::activated,

@@ -90,8 +90,9 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
              QStringLiteral("stime.csv"), &MenuQt::esportaCsv);
   });
   QObject::connect(esci, &QAction::triggered, &finestra_, &QWidget::close);
-  QObject::connect(copiaPrezzo, &QAction::triggered,
-                   [this] { QGuiApplication::clipboard()->setText(prezzo_()); });
+  QObject::connect(copiaPrezzo, &QAction::triggered, [this] {
+    if (sessione_.prezzoMostrato()) QGuiApplication::clipboard()->setText(prezzo_());
+  });
   QObject::connect(informazioni, &QAction::triggered, [this] {
     QMessageBox::about(&finestra_, QStringLiteral("Informazioni su stimaprezzi"),
                        testoInformazioni());
@@ -100,9 +101,11 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
 }
 
 void MenuQt::aggiorna() {
-  const bool prezzo = sessione_.scheda().has_value();
+  // Nothing is copied or printed beside values it was not computed for.
+  const bool prezzo = sessione_.prezzoMostrato();
   stampa->setEnabled(prezzo);
   pdf->setEnabled(prezzo);
+  copiaPrezzo->setEnabled(prezzo);
 }
 
 void MenuQt::salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
@@ -126,7 +129,7 @@ std::optional<std::string> MenuQt::mostraSeFallito(std::optional<std::string> er
 
 std::optional<std::string> MenuQt::esportaPdf(const std::string& percorso) {
   const auto scheda = sessione_.scheda();
-  if (!scheda) return std::nullopt;
+  if (!scheda) return mostraSeFallito(std::string(kSchedaSenzaPrezzo));
   return mostraSeFallito(base::scriviFileSicuro(percorso, pdfScheda(html(*scheda))));
 }
 

@@ -354,7 +354,7 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
     std::string dati;
     if (pdf) {
       const auto scheda = sessione_.scheda();
-      if (!scheda) return "there is no price to put on the sheet";
+      if (!scheda) return std::string(kSchedaSenzaPrezzo);
       if (!esportazione_.pdf) return "this front end cannot write PDF";
       dati = esportazione_.pdf(schedaHtml(*scheda, STIMAPREZZI_VERSIONE));
     } else {
@@ -397,6 +397,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     auto* campo = f.campo(resto.substr(0, spazio));
     if (!campo) return "not a value field";
     if (!campo->type(resto.substr(spazio + 1))) return "the field is hidden";
+    sessione_.dopoAzione(app_.stato, f.prnquotaro.text());
     return std::nullopt;
   }
 
@@ -432,19 +433,19 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     // A menu chosen by hand empties the search field, and its list with it.
     cercato_ = false;
     risultati_.clear();
-    sessione_.dopoAzione(f.prnquotaro.text());
+    sessione_.dopoAzione(app_.stato, f.prnquotaro.text());
     return std::nullopt;
   }
   if (comando == "vai" && p.size() == 2) {
     if (const auto perche = vai(p[1])) return std::string(*perche);
-    sessione_.dopoAzione(f.prnquotaro.text());
+    sessione_.dopoAzione(app_.stato, f.prnquotaro.text());
     return std::nullopt;
   }
   if (comando == "premi" && p.size() == 2) {
     auto* bottone = f.opzione(p[1]);
     if (!bottone) return "not an option control";
     if (!bottone->click()) return "the control is disabled";
-    sessione_.dopoAzione(f.prnquotaro.text());
+    sessione_.dopoAzione(app_.stato, f.prnquotaro.text());
     return std::nullopt;
   }
   return "not a command";

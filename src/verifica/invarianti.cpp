@@ -272,7 +272,8 @@ bool eUnOpzione(std::string_view nome) {
 // What each handler may write: the calculation only the price, the result
 // line and the emptied field; an option handler never the price, the fields,
 // the menus or what is shown; a menu choice never the price or the tags;
-// typing only its own field; a refused gesture nothing at all.
+// typing only its own field and the result line; a refused gesture nothing
+// at all.
 bool permesso(Gesto gesto, std::string_view campoScritto, std::string_view nome) {
   switch (gesto) {
     case Gesto::calcolo:
@@ -285,7 +286,7 @@ bool permesso(Gesto gesto, std::string_view campoScritto, std::string_view nome)
     case Gesto::scrittura:
       break;
   }
-  return nome == campoScritto;
+  return nome == campoScritto || nome == "prnquotaro";
 }
 
 // The alerts of the read step, which no rule shows.
@@ -319,9 +320,12 @@ void confronta(Gesto gesto, bool accettato, std::string_view campoScritto, const
   // The second field is never read with a text the user cannot see.
   if (dopo.nascosti[3] && !dopo.testi[3]->empty())
     v.push_back("txtseconda is hidden but holds " + virgolette(*dopo.testi[3]));
-  // A price shown belongs to the machine and options it was computed for.
+  // A price shown belongs to the machine, options and values it was computed
+  // for; an edited value resets the line as a selection does.
   if ((gesto == Gesto::selezione || gesto == Gesto::opzione) && accettato &&
       *dopo.testi[4] != finestra::kRigaAzzerata && *dopo.testi[4] != finestra::kRigaIniziale)
+    v.push_back(unGesto(gesto) + " left the result line " + virgolette(*dopo.testi[4]));
+  if (gesto == Gesto::scrittura && accettato && *dopo.testi[4] != finestra::kRigaAzzerata)
     v.push_back(unGesto(gesto) + " left the result line " + virgolette(*dopo.testi[4]));
   if (gesto == Gesto::selezione && accettato) {
     for (const auto& opzione : kOpzioni)

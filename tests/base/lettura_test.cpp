@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"grouped_thousands", "1.200", 1200},
         Caso{"grouped_with_decimals", "12.500,75", 12500.75},
         Caso{"grouped_millions", "1.200.500", 1200500}, Caso{"grouped_negative", "-1.200", -1200},
-        Caso{"grouped_with_unit", "1.200 kg", 1200, Tipo::numero, "kg"}, Caso{"grouped_trailing_comma", "1.200,", 1200},
+        Caso{"grouped_with_unit", "1.200 kg", 1200, Tipo::numero, "kg"},
+        Caso{"grouped_trailing_comma", "1.200,", 1200},
         // A word after the number, handed back as it is written.
         Caso{"unit_after", "6,4 kW", 6.4, Tipo::numero, "kW"},
         Caso{"unit_without_blank", "100CV", 100, Tipo::numero, "CV"},
         Caso{"unit_and_blanks", "  1200 kg  ", 1200, Tipo::numero, "kg"},
-        Caso{"letter_glued", "12a", 12, Tipo::numero, "a"},
-        Caso{"trailing_newline", "100\n", 100},
+        Caso{"letter_glued", "12a", 12, Tipo::numero, "a"}, Caso{"trailing_newline", "100\n", 100},
         // A number followed by anything else is not a number.
         Caso{"blank_between_groups", "1 200", nan}, Caso{"apostrophe_groups", "1'200", nan},
         Caso{"exponent", "1e3", nan}, Caso{"group_then_point", "1.200.5", nan},

@@ -140,13 +140,16 @@ TEST_F(Cornice, AnUnreadableTextStopsBeforeAnyRuleAndIsKept) {
     const char *prima, *seconda, *messaggio;
   };
   for (const Caso& c :
-       {Caso{"300 CV", "34", "Valore non leggibile: «300 CV». Scrivi solo il numero, per esempio "
-                             "1.200 o 96,5"},
-        Caso{" 12 kg ", "€ 3", "Valore non leggibile: «€ 3». Scrivi solo il numero, per esempio "
-                               "1.200 o 96,5"},
+       {Caso{"300 CV", "34",
+             "Valore non leggibile: «300 CV». Scrivi solo il numero, per esempio "
+             "1.200 o 96,5"},
+        Caso{" 12 kg ", "€ 3",
+             "Valore non leggibile: «€ 3». Scrivi solo il numero, per esempio "
+             "1.200 o 96,5"},
         // The first field is read first, and only its text is said.
-        Caso{"abc", "-", "Valore non leggibile: «abc». Scrivi solo il numero, per esempio 1.200 "
-                         "o 96,5"}}) {
+        Caso{"abc", "-",
+             "Valore non leggibile: «abc». Scrivi solo il numero, per esempio 1.200 "
+             "o 96,5"}}) {
     f.txtprima.setStringValue(c.prima);
     f.txtseconda.setStringValue(c.seconda);
     app.stato.prezzo = 55;

@@ -215,11 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogo, SceltaTipoConSottotipi,
     ::testing::Values(
         CasoSottotipi{"trattori", 0, 0, 4, "Trattori convenzionali", "Trattori cingolati"},
-        CasoSottotipi{"telescopici", 0, 1, 1, "Telescopici", "Telescopici"},
         CasoSottotipi{"mietitrebbiatrici", 0, 2, 2, "Mietitrebbiatrici", "Testate"},
-        CasoSottotipi{"vendemmiatrici", 0, 3, 1, "Vendemmiatrici", "Vendemmiatrici"},
-        CasoSottotipi{"falciatrinciacaricatrici", 0, 4, 1, "Falciatrinciacaricatrici",
-                      "Falciatrinciacaricatrici"},
         CasoSottotipi{"lavorazione_terreno", 1, 0, 13, "Aratri bassa tecnologia", "Zappatrici"},
         CasoSottotipi{"semina", 1, 1, 4, "A righe", "Da sodo"},
         CasoSottotipi{"fertilizzanti", 1, 2, 10, "Spandiconcime localizzati",
@@ -228,7 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSottotipi{"fienagione", 1, 4, 10, "Imballatrici giganti", "Voltafieno e ranghinatori"},
         CasoSottotipi{"stalla", 1, 5, 8, "Carri miscelatori semoventi a coclee verticali",
                       "Carri miscelatori stazionari"},
-        CasoSottotipi{"irrigazione", 1, 6, 1, "Irrigatori trainati", "Irrigatori trainati"},
         CasoSottotipi{"trasporto", 1, 7, 5, "Rimorchi 1 asse", "Trasporto balle e portacingoli"},
         CasoSottotipi{"altro", 1, 8, 2, "Trinciastocchi", "Bracci decespugliatori"},
         CasoSottotipi{"interceppo", 2, 0, 7,
@@ -236,6 +231,54 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSottotipi{"prepotatrici", 2, 1, 3, "Stralciatrici trinciatrici", "Pre-potatrici"},
         CasoSottotipi{"spollonatrici", 2, 2, 3, "Bilaterali", "Scavallanti"},
         CasoSottotipi{"cimatrici", 2, 3, 4, "Bilaterale con reg. eletroniche", "Scavallanti"}),
+    test::PerNome{});
+
+struct CasoUnSottotipo {
+  std::string nome;
+  std::int64_t scelta;
+  std::int64_t tipo;
+  std::string sottotipo;
+};
+
+class SceltaTipoConUnSottotipo : public Selezione,
+                                 public ::testing::WithParamInterface<CasoUnSottotipo> {};
+
+// The only entry leaves nothing to pick: the window and the record are those
+// the user's own pick of it leaves.
+TEST_P(SceltaTipoConUnSottotipo, ChoosesTheOnlyEntryAtOnce) {
+  const CasoUnSottotipo& c = GetParam();
+  usaLaFinestra();
+  ASSERT_TRUE(scegliPercorso(f, c.scelta, c.tipo));
+  ASSERT_EQ(f.popsecondascelta.items(), Nomi{c.sottotipo});
+  EXPECT_EQ(app.stato.secondascelta, 0);
+  EXPECT_TRUE(suggerimentiDi(app).menuConcordi);
+
+  AppModello aMano;
+  FinestraModello& g = aMano.finestra;
+  ASSERT_TRUE(scegliPercorso(g, c.scelta, c.tipo, 0));
+  app.stato.tagtestata = aMano.stato.tagtestata;
+  app.stato.prezzo = aMano.stato.prezzo;
+  app.stato.prezzostampa = aMano.stato.prezzostampa;
+  EXPECT_EQ(test::campi(app.stato), test::campi(aMano.stato));
+  EXPECT_EQ(abilitate(f), abilitate(g));
+  EXPECT_EQ(scelte(f), Nomi{});
+  EXPECT_EQ(f.lblprima.text(), g.lblprima.text());
+  EXPECT_NE(f.lblprima.text(), "Didascalia di prima");
+  EXPECT_EQ(f.lblseconda.hidden(), g.lblseconda.hidden());
+  EXPECT_EQ(f.lblseconda.text(), g.lblseconda.text());
+  EXPECT_EQ(f.txtseconda.hidden(), g.txtseconda.hidden());
+  EXPECT_EQ(f.txtseconda.text(), "");
+  EXPECT_EQ(f.txtprima.text(), "");
+  EXPECT_EQ(f.prnquotaro.text(), kCorta);
+  EXPECT_TRUE(f.popsecondascelta.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, SceltaTipoConUnSottotipo,
+    ::testing::Values(CasoUnSottotipo{"telescopici", 0, 1, "Telescopici"},
+                      CasoUnSottotipo{"vendemmiatrici", 0, 3, "Vendemmiatrici"},
+                      CasoUnSottotipo{"falciatrinciacaricatrici", 0, 4, "Falciatrinciacaricatrici"},
+                      CasoUnSottotipo{"irrigazione", 1, 6, "Irrigatori trainati"}),
     test::PerNome{});
 
 TEST_F(Selezione, TractorKindsInMenuOrder) {

@@ -44,16 +44,31 @@ TEST_F(StimeTest, TheComparisonFollowsTheQuotesAndEndsWithThePrice) {
   EXPECT_EQ(a["preventivi"][1]["testo"],
             "inferiore al prezzo di riferimento di \u20ac 7.995,68 (\u221244,4 %)");
   EXPECT_EQ(a["preventivi"][1]["minimo"], true);
-  // A quote typed after the calculation is compared at once; typing a value
-  // leaves the result line, and so the comparison, as it is.
+  // A quote typed after the calculation is compared at once.
   a = esegui("preventivo 1 \u20ac17.995,68")["aggiunte"];
   EXPECT_EQ(a["preventivi"][0]["testo"], "uguale al prezzo di riferimento");
-  EXPECT_EQ(esegui("scrivi txtprima 31")["aggiunte"]["preventivi"][0]["differenza"], 0.0);
-  // A menu choice resets the result line and clears the comparison.
+  // Typing a value resets the result line: the 30 CV price is not compared
+  // beside 31 CV. The quote stays, read and marked.
+  Json j = esegui("scrivi txtprima 31");
+  EXPECT_EQ(j["window"]["prnquotaro"]["text"], "Prezzo di riferimento \u20ac 0,0");
+  EXPECT_EQ(j["stato"]["prezzostampa"], "17.995,68");
+  a = j["aggiunte"];
+  EXPECT_TRUE(a["preventivi"][0]["differenza"].is_null());
+  EXPECT_EQ(a["preventivi"][0]["testo"], "");
+  EXPECT_EQ(a["preventivi"][0]["importo"], 17995.68);
+  EXPECT_EQ(a["preventivi"][1]["minimo"], true);
+  EXPECT_EQ(a["stime"], 1);
+  EXPECT_EQ(esegui("esporta pdf x.pdf")["ok"], false);
+  // A new calculation compares again, with the price of 31 CV.
+  a = esegui("calcola")["aggiunte"];
+  EXPECT_NE(a["preventivi"][0]["testo"], "uguale al prezzo di riferimento");
+  EXPECT_FALSE(a["preventivi"][0]["differenza"].is_null());
+  EXPECT_EQ(a["stime"], 2);
+  // A menu choice resets the result line and clears the comparison too.
   a = esegui("scegli popprimascelta 3")["aggiunte"];
   EXPECT_TRUE(a["preventivi"][0]["differenza"].is_null());
   EXPECT_EQ(a["preventivi"][0]["importo"], 17995.68);
-  EXPECT_EQ(a["stime"], 1);
+  EXPECT_EQ(a["stime"], 2);
   // `preventivo K` alone empties the slot.
   a = esegui("preventivo 1")["aggiunte"];
   EXPECT_TRUE(a["preventivi"][0]["importo"].is_null());
@@ -69,7 +84,8 @@ TEST_F(StimeTest, ACalculationWithoutAPriceAddsNoRowAndClearsTheComparison) {
   EXPECT_EQ(j["alerts"].size(), 1u);
   EXPECT_EQ(j["aggiunte"]["stime"], 1);
   EXPECT_TRUE(j["aggiunte"]["preventivi"][0]["differenza"].is_null());
-  EXPECT_EQ(esegui("esporta pdf x.pdf")["error"], "there is no price to put on the sheet");
+  EXPECT_EQ(esegui("esporta pdf x.pdf")["error"],
+            "Nessun prezzo da stampare: premi Calcola per il prezzo dei valori digitati");
 }
 
 TEST_F(StimeTest, BadCommandsAreRefused) {

@@ -13,6 +13,7 @@
 #include "base/lettura.h"
 #include "finestra/modello/finestra_modello.h"
 #include "motore/prezzi/prezzo.h"
+#include "motore/prezzi/selezione.h"
 
 namespace sp {
 namespace {
@@ -47,7 +48,8 @@ TEST(Suggerimenti, TheLinesFollowEveryAction) {
       {"powershift has a gap", premi(&FinestraModello::RadioPowershift),
        "Valori ammessi: da 72 a 189, da 190 a 600", ""},
       {"the same type again wants a sub-type", tipo(0), "Scegli il sottotipo", ""},
-      {"telescopic handlers take two values", tipo(1), "Scegli il sottotipo", ""},
+      {"telescopic handlers, their only sub-type chosen at once", tipo(1),
+       "Valori ammessi: da 48 a 177", "Valori ammessi: da 3.400 a 15.650"},
       {"", sottotipo(0), "Valori ammessi: da 48 a 177", "Valori ammessi: da 3.400 a 15.650"},
       {"typing changes no line",
        [](FinestraModello& f) {
@@ -168,6 +170,38 @@ TEST(Grafico, TheSecondValueIsTheTypedOneOrTheLowEnd) {
     EXPECT_EQ(g.secondo, c.secondo) << c.scritto;
     EXPECT_EQ(g.secondoDigitato, c.digitato) << c.scritto;
     prezziDellaCalcolo(app, g);
+  }
+}
+
+// When no row and no check of a tractor fits, the alert tells what the line
+// under the field tells, whatever options are chosen.
+TEST(Suggerimenti, ATractorsFinalOutcomeSaysTheLineUnderTheField) {
+  bool StatoScelte::*const flag[] = {&StatoScelte::standard,   &StatoScelte::cvt,
+                                     &StatoScelte::powershift, &StatoScelte::cabina,
+                                     &StatoScelte::nocabina,   &StatoScelte::reversibile,
+                                     &StatoScelte::gomma,      &StatoScelte::acciaio};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (std::int64_t trattore = 0; trattore < 4; ++trattore) {
+    // The first two reject and empty the field; the others only alert.
+    const auto atteso =
+        trattore < 2 ? prezzi::Esito::Tipo::rifiuto : prezzi::Esito::Tipo::avvisoSenzaAzzeramento;
+    for (unsigned maschera = 0; maschera < 1U << std::size(flag); ++maschera) {
+      StatoScelte stato;
+      stato.scelta = 0;
+      stato.primascelta = 0;
+      stato.secondascelta = trattore;
+      for (std::size_t i = 0; i < std::size(flag); ++i)
+        stato.*flag[i] = (maschera >> i & 1U) != 0;
+      const std::string riga = suggerimenti(stato, {0, 0, trattore}, true, false).prima.testo;
+      const prezzi::Esito esito = prezzi::regoleDellaCategoria(stato, {nan, 0});
+      SCOPED_TRACE(std::to_string(trattore) + " " + std::to_string(maschera));
+      EXPECT_EQ(esito.tipo, atteso);
+      if (riga == "Nessun valore ammesso: scegli le opzioni")
+        EXPECT_EQ(esito.messaggio, riga);
+      else
+        EXPECT_EQ(esito.messaggio, "Valore non ammesso. " + riga);
+      EXPECT_TRUE(riga.starts_with("Valor") || riga.starts_with("Nessun")) << riga;
+    }
   }
 }
 

@@ -57,8 +57,8 @@ std::string valoreDi(const std::optional<prezzi::Insieme>& ammessi, std::string_
     case 0:
       return std::array<const char*, 2>{"", "  "}[caso() % 2];
     case 1:
-      return std::array<const char*, 7>{"abc",  "1 200", "12,5,3", "-5",
-                                        "1e3", "\xe2\x82\xac 900", "-"}[caso() % 7];
+      return std::array<const char*, 7>{"abc", "1 200", "12,5,3", "-5", "1e3", "\xe2\x82\xac 900",
+                                        "-"}[caso() % 7];
     default:
       break;
   }

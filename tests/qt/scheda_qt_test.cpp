@@ -101,6 +101,34 @@ class SchedaQtTest : public QObject {
     QVERIFY(!a.f.barra->pdf->isEnabled());
   }
 
+  // Typing a value after a price: the line no longer shows it, and nothing
+  // compares with it, copies it or prints it until Calcola.
+  void anEditedValueTakesThePriceOffTheLine() {
+    Avviata a;
+    a.olive("30");
+    PannelloStime& p = *a.f.pannello;
+    QTest::keyClicks(p.preventivi[0].importo, QStringLiteral("10.000"));
+    QVERIFY(!p.preventivi[0].esito->text().isEmpty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+
+    QTest::keyClicks(a.f.txtprima, QStringLiteral("5"));  // "305"
+    QCOMPARE(a.f.prnquotaro->text(), QStringLiteral("Prezzo di riferimento € 0,0"));
+    QCOMPARE(a.stato.prezzostampa, std::string("17.995,68"));  // kept, not shown
+    QCOMPARE(p.preventivi[0].esito->text(), QString());
+    QVERIFY(!a.f.barra->stampa->isEnabled());
+    QVERIFY(!a.f.barra->pdf->isEnabled());
+    QVERIFY(!a.f.barra->copiaPrezzo->isEnabled());
+    a.f.barra->copiaPrezzo->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
+
+    // A change made by the program is no edit: the price stays on the line.
+    a.olive("40");
+    const QString riga = a.f.prnquotaro->text();
+    a.f.txtprima->setText(QStringLiteral("41"));
+    QCOMPARE(a.f.prnquotaro->text(), riga);
+    QVERIFY(a.f.barra->copiaPrezzo->isEnabled());
+  }
+
   void selectedRowsCopyAsTabSeparatedText() {
     Avviata a;
     a.olive("30");

@@ -40,6 +40,7 @@ bool ModelButton::click() {
 bool ModelTextField::type(std::string_view text) {
   if (nascosto_ || !abilitato_) return false;
   scrivi(text);
+  if (azione) azione();
   return true;
 }
 

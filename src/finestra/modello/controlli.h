@@ -116,8 +116,10 @@ class ModelTextField final : public TextField {
   // Grows whenever the text changes.
   std::uint64_t versione() const { return versione_; }
 
-  // The user replaces the text; no action is sent.
+  // The user replaces the text and the action is sent; setStringValue, a
+  // handler's change, sends none.
   bool type(std::string_view text);
+  Azione azione;
 
  private:
   // Out of line: inlined where the text is a literal, GCC's optimiser warns

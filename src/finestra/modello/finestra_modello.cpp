@@ -50,6 +50,8 @@ void FinestraModello::collega(AppDelegate& d) {
       bottone->azione = [&d, bottone, handler = handler] { (d.*handler)(*bottone); };
   CBReversibile.azione = [&] { d.cmbsceltarevesibile(CBReversibile); };
   calcola.azione = [&] { d.cmdcalcola(calcola); };
+  txtprima.azione = [&] { d.valoreModificato(txtprima); };
+  txtseconda.azione = [&] { d.valoreModificato(txtseconda); };
 }
 
 namespace {

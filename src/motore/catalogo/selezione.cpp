@@ -27,14 +27,19 @@ StatoScelte dopoTipo(StatoScelte stato, std::int64_t indice) {
   switch (stato.scelta) {
     case 0:
     case 1:
-    case 2:
+    case 2: {
       if (!nellElenco(stato.primascelta,
                       kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)].size())) {
         stato.primascelta = kSenzaLista;
         return stato;
       }
-      stato.secondascelta = -1;  // the entry shown is not chosen until picked
+      // The entry shown is not chosen until picked, unless it is the only
+      // one: a list of one entry leaves nothing to choose.
+      const Titoli sottotipi = kSottotipiPerCategoria[static_cast<std::size_t>(stato.scelta)]
+                                                     [static_cast<std::size_t>(stato.primascelta)];
+      stato.secondascelta = sottotipi.size() == 1 ? 0 : -1;
       return stato;
+    }
     case 3:
     case 4:
       stato.secondascelta = -1;  // no sub-type to choose

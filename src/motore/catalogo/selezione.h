@@ -18,6 +18,7 @@ namespace sp::catalogo {
 // widgets: the handlers store these, and a front end without a window builds
 // the record of a chosen machine with the same steps.
 StatoScelte dopoCategoria(StatoScelte stato, std::int64_t indice);
+// A machine type with a single sub-type chooses it at once.
 StatoScelte dopoTipo(StatoScelte stato, std::int64_t indice);
 StatoScelte dopoSottotipo(StatoScelte stato, std::int64_t indice);
 

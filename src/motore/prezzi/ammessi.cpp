@@ -123,6 +123,12 @@ std::string descrivi(const Insieme& insieme) {
   return testo;
 }
 
+std::string nonAmmesso(const Insieme& insieme) {
+  // The empty set's line already says what to do.
+  if (insieme.empty()) return descrivi(insieme);
+  return "Valore non ammesso. " + descrivi(insieme);
+}
+
 std::optional<Insieme> ammessi(const StatoScelte& stato, Campo campo) {
   return ammessi(regolaDi(stato), stato, campo);
 }

@@ -47,4 +47,10 @@ std::optional<Insieme> ammessi(const StatoScelte& stato, Campo campo);
 // fino a 40", "Qualunque valore", "Nessun valore ammesso: scegli le opzioni".
 std::string descrivi(const Insieme& insieme);
 
+// What a rule that priced nothing answers when it says what it accepts:
+// "Nessun valore ammesso: scegli le opzioni" while no value gives a price,
+// otherwise "Valore non ammesso. " and the line under the field
+// ("Valore non ammesso. Valori ammessi: da 72 a 189, da 190 a 600").
+std::string nonAmmesso(const Insieme& insieme);
+
 }  // namespace sp::prezzi

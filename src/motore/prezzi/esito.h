@@ -3,6 +3,7 @@
 // What the price rules of a category hand back to the calculation frame.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace sp::prezzi {
@@ -27,20 +28,22 @@ struct Esito {
 
   Tipo tipo = Tipo::nienteApplicato;
   double importo = 0;
-  std::string_view messaggio;
+  // Owned: most messages are the tables' own, some are made for the
+  // selection (what a group accepts).
+  std::string messaggio;
   Campo campo = Campo::txtprima;
 
-  static constexpr Esito listino(double importo) { return {Tipo::prezzo, importo, {}, {}}; }
-  static constexpr Esito rifiuto(std::string_view messaggio, Campo campo = Campo::txtprima) {
-    return {Tipo::rifiuto, 0, messaggio, campo};
+  static Esito listino(double importo) { return {Tipo::prezzo, importo, {}, {}}; }
+  static Esito rifiuto(std::string_view messaggio, Campo campo = Campo::txtprima) {
+    return {Tipo::rifiuto, 0, std::string(messaggio), campo};
   }
-  static constexpr Esito avviso(std::string_view messaggio) {
-    return {Tipo::avvisoSenzaAzzeramento, 0, messaggio, {}};
+  static Esito avviso(std::string_view messaggio) {
+    return {Tipo::avvisoSenzaAzzeramento, 0, std::string(messaggio), {}};
   }
-  static constexpr Esito avvisoSenzaMessaggio() { return {Tipo::avvisoSenzaMessaggio, 0, {}, {}}; }
-  static constexpr Esito niente() { return {}; }
+  static Esito avvisoSenzaMessaggio() { return {Tipo::avvisoSenzaMessaggio, 0, {}, {}}; }
+  static Esito niente() { return {}; }
 
-  friend constexpr bool operator==(const Esito&, const Esito&) = default;
+  friend bool operator==(const Esito&, const Esito&) = default;
 };
 
 }  // namespace sp::prezzi

@@ -73,13 +73,13 @@ constexpr std::string_view macchinaDi(const RegolaOperatrice& r) {
   return std::visit([](const auto& regola) { return regola.macchina; }, r);
 }
 
-constexpr Esito valuta(const RegolaATratti& r, Ingressi in) {
+inline Esito valuta(const RegolaATratti& r, Ingressi in) {
   if (const auto i = r.pezzoDi(in.x)) return Esito::listino(r.pezzi[*i].prezzo.valuta(in));
   return Esito::rifiuto(r.messaggio, Campo::txtprima);
 }
 
 // A failed check empties the field whose value failed.
-constexpr Esito valuta(const RegolaOperatrice& r, Ingressi in) {
+inline Esito valuta(const RegolaOperatrice& r, Ingressi in) {
   if (const auto* tratti = std::get_if<RegolaATratti>(&r)) return valuta(*tratti, in);
   return prezzi::valuta(std::get<Regola>(r), in);
 }

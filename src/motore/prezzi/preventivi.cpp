@@ -96,6 +96,8 @@ std::optional<double> leggiImporto(std::string_view testo) {
   const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
   if (errore != std::errc{} || fine != numero.data() + numero.size() || !std::isfinite(valore))
     return std::nullopt;
+  // Nobody quotes a machine for nothing: 0 is a slip, not an amount.
+  if (valore <= 0) return std::nullopt;
   return valore;
 }
 
@@ -114,6 +116,9 @@ std::string percentuale(double percento) {
       std::to_chars(testo, testo + sizeof testo, std::fabs(percento), std::chars_format::fixed, 1);
   std::string cifre(testo, fine.ptr);
   cifre.replace(cifre.size() - 2, 1, ",");
+  // Thousands grouped as in every other number the window shows.
+  for (std::size_t i = cifre.size() - 2; i > 3; i -= 3)
+    cifre.insert(i - 3, ".");
   // A difference too small for one decimal still says which way it goes.
   if (percento == 0) return cifre;
   return std::string(percento < 0 ? kMeno : "+") + cifre;

@@ -5,8 +5,9 @@
 //
 // An amount is read the Italian way: "." groups thousands (1 to 3 digits,
 // then groups of exactly three), "," separates decimals, "€" and blanks are
-// ignored: "48.500", "48500,50", "€ 48.500,50". Anything else is refused
-// with kImportoNonValido and left out of the comparison.
+// ignored: "48.500", "48500,50", "€ 48.500,50". Anything else, and an
+// amount of 0, is refused with kImportoNonValido and left out of the
+// comparison.
 #pragma once
 
 #include <array>
@@ -56,7 +57,8 @@ std::string frase(double differenza, double percento);
 // Rounded to one decimal, as a per cent is shown.
 double alDecimo(double valore);
 
-// A per cent with one decimal, the Italian way, signed: "+2,6", "−5,1", "0,0".
+// A per cent with one decimal, the Italian way, signed and grouped: "+2,6",
+// "−5,1", "0,0", "+11.604,8".
 std::string percentuale(double percento);
 
 // A number as an Italian spreadsheet reads it: decimal comma, no grouping,

@@ -119,7 +119,7 @@ constexpr Regola regola(std::string_view macchina, Controllo primo, Controllo se
 }
 
 // A failed check empties the field whose value failed.
-constexpr Esito valuta(const Regola& r, Ingressi in) {
+inline Esito valuta(const Regola& r, Ingressi in) {
   for (std::size_t i = 0; i < r.numeroControlli; ++i) {
     const Controllo& c = r.controlli[i];
     if (!c.passa(in)) return Esito::rifiuto(c.messaggio, c.campo);

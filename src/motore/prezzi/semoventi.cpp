@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "motore/catalogo/catalogo.h"
+#include "motore/prezzi/ammessi.h"
 #include "motore/prezzi/categorie.h"
 
 namespace sp::prezzi {
@@ -33,7 +34,12 @@ Esito valuta(const Gruppo& gruppo, const StatoScelte& stato, Ingressi in) {
   for (const ControlloRifiuto& controllo : gruppo.controlli())
     if (controllo.opzioni.valgono(stato) && (in.x < controllo.minimo || in.x > controllo.massimo))
       return controllo.esito();
-  return gruppo.finale;
+  const Finale& finale = gruppo.finale;
+  if (!finale.diceAmmessi) return {finale.tipo, 0, std::string(finale.messaggio), Campo::txtprima};
+  // The accepted set of the line under the field, read off this very group.
+  const std::optional<Insieme> insieme =
+      ammessi(RegolaDellaSelezione{&gruppo, {}}, stato, Campo::txtprima);
+  return {finale.tipo, 0, nonAmmesso(insieme.value_or(Insieme{})), Campo::txtprima};
 }
 
 const Voce* voce(std::int64_t primascelta, std::int64_t secondascelta) {

@@ -85,10 +85,28 @@ struct ControlloRifiuto {
   std::string_view messaggio;
   Effetto effetto = Effetto::rifiuto;
 
-  constexpr Esito esito() const {
+  Esito esito() const {
     return effetto == Effetto::rifiuto ? Esito::rifiuto(messaggio) : Esito::avviso(messaggio);
   }
 };
+
+// The outcome when no row and no check applies: a fixed one, or one of its
+// kind whose message says what the group accepts with the options chosen
+// (nonAmmesso in ammessi.h).
+struct Finale {
+  Esito::Tipo tipo = Esito::Tipo::nienteApplicato;
+  std::string_view messaggio;  // a fixed outcome's
+  bool diceAmmessi = false;
+};
+
+constexpr Finale rifiutoFisso(std::string_view messaggio) {
+  return {Esito::Tipo::rifiuto, messaggio};
+}
+constexpr Finale soloTitolo() {
+  return {Esito::Tipo::avvisoSenzaMessaggio, {}};
+}
+inline constexpr Finale rifiutoDegliAmmessi{Esito::Tipo::rifiuto, {}, true};
+inline constexpr Finale avvisoDegliAmmessi{Esito::Tipo::avvisoSenzaAzzeramento, {}, true};
 
 inline constexpr std::size_t kMassimoRighe = 6;
 inline constexpr std::size_t kMassimoControlli = 4;
@@ -98,7 +116,7 @@ struct Gruppo {
   std::size_t numeroRighe = 0;
   std::array<ControlloRifiuto, kMassimoControlli> tuttiIControlli{};
   std::size_t numeroControlli = 0;
-  Esito finale;
+  Finale finale;
 
   constexpr std::span<const RigaPrezzo> righe() const { return {tutteLeRighe.data(), numeroRighe}; }
   constexpr std::span<const ControlloRifiuto> controlli() const {
@@ -108,7 +126,7 @@ struct Gruppo {
 
 template <std::size_t R, std::size_t C>
 constexpr Gruppo gruppo(const RigaPrezzo (&righe)[R], const ControlloRifiuto (&controlli)[C],
-                        Esito finale) {
+                        Finale finale) {
   static_assert(R <= kMassimoRighe && C <= kMassimoControlli);
   Gruppo g{{}, R, {}, C, finale};
   for (std::size_t i = 0; i < R; ++i)
@@ -155,7 +173,7 @@ inline constexpr Gruppo kTrattoriConvenzionali = gruppo(
         {se(standard, nocabina), 35, 114,
          "Il valore digitato deve essere compreso tra 35 e 114 CV"},
     },
-    Esito::rifiuto("Nessun valore digitato"));
+    rifiutoDegliAmmessi);
 
 inline constexpr Gruppo kTrattoriSpecializzati = gruppo(
     {
@@ -168,7 +186,7 @@ inline constexpr Gruppo kTrattoriSpecializzati = gruppo(
         {se(nocabina), 38, 109, "Il valore digitato deve essere compreso tra 38 e 109 CV"},
         {se(cvt), 49, 112, "Il valore digitato deve essere compreso tra 49 e 112 CV"},
     },
-    Esito::rifiuto("Valore non idoneo"));
+    rifiutoDegliAmmessi);
 
 // Two independent halves, split on `reversibile`: every row and check names
 // it, true or false, so neither half can answer for the other, and both end
@@ -189,7 +207,7 @@ inline constexpr Gruppo kTrattoriIsodiametrici = gruppo(
         {se(cvt, non(reversibile)), 38, 109,
          "Il valore digitato deve essere compreso tra 38 e 109 CV"},
     },
-    Esito::avvisoSenzaMessaggio());
+    avvisoDegliAmmessi);
 
 inline constexpr Gruppo kTrattoriCingolati = gruppo(
     {
@@ -200,7 +218,7 @@ inline constexpr Gruppo kTrattoriCingolati = gruppo(
         {se(gomma), 383, 628, "Il valore digitato deve essere compreso tra 383 e 628 CV"},
         {se(acciaio), 73, 114, "Il valore digitato deve essere compreso tra 73 e 114 CV"},
     },
-    Esito::avvisoSenzaMessaggio());
+    avvisoDegliAmmessi);
 
 // x is checked before y; a rejection empties the field that failed.
 inline constexpr Regola kTelescopici =
@@ -218,7 +236,7 @@ inline constexpr Gruppo kMietitrebbiatrici = gruppo(
         {se(fissa), 158, 653, "Il valore digitato deve essere compreso tra 158 e 653 kg"},
         {se(autolivellante), 230, 363, "Il valore digitato deve essere compreso tra 230 e 363 CV"},
     },
-    Esito::avvisoSenzaMessaggio());
+    soloTitolo());
 
 // x is a number of rows, a width or a mass, after the header chosen.
 inline constexpr Gruppo kTestate = gruppo(
@@ -232,7 +250,7 @@ inline constexpr Gruppo kTestate = gruppo(
         {se(frumento), 3.7, 10.7, "Il valore digitato deve essere compreso tra 3,7 e 10,7 m"},
         {se(girasole), 1200, 2500, "Il valore digitato deve essere compreso tra 1200 e 2500 kg"},
     },
-    Esito::rifiuto("Digitare valore esatto"));
+    rifiutoFisso("Digitare valore esatto"));
 
 inline constexpr std::string_view kTrainateFuori =
     "Il valore digitato deve essere compreso tra 450 e 5200 kg";
@@ -250,7 +268,7 @@ inline constexpr Gruppo kVendemmiatrici = gruppo(
         {se(trainate), 450, kInfinito, kTrainateFuori},
         {se(trainate), -kInfinito, 5200, kTrainateFuori, Effetto::avvisoSenzaAzzeramento},
     },
-    Esito::rifiuto("Seleziona il valore correto"));
+    rifiutoFisso("Seleziona il valore correto"));
 
 // A plain rule, so that a NaN is rejected with the range message.
 inline constexpr Regola kFalciatrinciacaricatrici =

@@ -52,7 +52,7 @@ TEST(Avvio, LeavesTheSelectionStateAtItsInitialValues) {
 
 TEST(Avvio, TestoprimaAndTerminateChangeNothing) {
   AppModello app;
-  app.finestra.txtprima.type("12");
+  app.finestra.txtprima.setStringValue("12");
   app.stato.prezzo = 3;
   app.delegate.testoprima(app.finestra.txtprima);
   app.delegate.applicationWillTerminate();

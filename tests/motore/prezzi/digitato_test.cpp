@@ -101,9 +101,20 @@ TEST(UnDecimale, RoundsTheShortestDecimalFormHalfToEven) {
   struct Riga {
     double valore, atteso;
   };
-  for (const Riga r : {Riga{0.25, 0.2}, {0.35, 0.4}, {0.45, 0.4}, {0.05, 0}, {0.0500001, 0.1},
-                       {9.95, 10}, {99.96, 100}, {131.2035, 131.2}, {135.96, 136}, {1.2, 1.2},
-                       {7, 7}, {-0.25, -0.2}, {-9.96, -10}, {1e300, 1e300}}) {
+  for (const Riga r : {Riga{0.25, 0.2},
+                       {0.35, 0.4},
+                       {0.45, 0.4},
+                       {0.05, 0},
+                       {0.0500001, 0.1},
+                       {9.95, 10},
+                       {99.96, 100},
+                       {131.2035, 131.2},
+                       {135.96, 136},
+                       {1.2, 1.2},
+                       {7, 7},
+                       {-0.25, -0.2},
+                       {-9.96, -10},
+                       {1e300, 1e300}}) {
     EXPECT_EQ(unDecimale(r.valore), r.atteso) << r.valore;
   }
   EXPECT_TRUE(std::isinf(unDecimale(std::numeric_limits<double>::infinity())));

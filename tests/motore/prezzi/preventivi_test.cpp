@@ -25,7 +25,12 @@ TEST(Preventivi, AnAmountReadsTheItalianWay) {
       {" 1.234.567,891 ", 1234567.891},
       {"48\u00a0500", 48500},  // a no-break space groups like a blank
       {"0,5", 0.5},
-      {"0", 0},
+      {"0,001", 0.001},
+      // Nothing costs nothing: a zero is a slip, however it is written.
+      {"0", no},
+      {"0,00", no},
+      {"€ 0", no},
+      {"000", no},
       // A "." groups thousands only: it is never a decimal point.
       {"48.50", no},
       {"48500.50", no},
@@ -111,7 +116,12 @@ TEST(Preventivi, PerCentsAndSpreadsheetNumbers) {
   EXPECT_EQ(percentuale(2.6), "+2,6");
   EXPECT_EQ(percentuale(-5.06), "\u22125,1");
   EXPECT_EQ(percentuale(0.04), "+0,0");
-  EXPECT_EQ(percentuale(1234.56), "+1234,6");
+  EXPECT_EQ(percentuale(999.94), "+999,9");
+  EXPECT_EQ(percentuale(999.96), "+1.000,0");
+  EXPECT_EQ(percentuale(1234.56), "+1.234,6");
+  EXPECT_EQ(percentuale(11604.8), "+11.604,8");
+  EXPECT_EQ(percentuale(-123456.7), "−123.456,7");
+  EXPECT_EQ(percentuale(1234567.8), "+1.234.567,8");
   EXPECT_EQ(numeroFoglio(67961.552), "67961,552");
   EXPECT_EQ(numeroFoglio(-12.5), "-12,5");
   EXPECT_EQ(numeroFoglio(1e20), "100000000000000000000");

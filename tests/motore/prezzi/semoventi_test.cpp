@@ -49,6 +49,11 @@ Atteso avviso(std::string messaggio) {
 Atteso soloTitolo() {
   return {Esito::Tipo::avvisoSenzaMessaggio, 0, {}};
 }
+// A tractor's final outcome says what is accepted with the options chosen.
+constexpr const char* kNessunoAmmesso = "Nessun valore ammesso: scegli le opzioni";
+Atteso nonAmmesso(const std::string& ammessi) {
+  return rifiuto("Valore non ammesso. " + ammessi);
+}
 
 struct Caso {
   const char* nome;
@@ -129,7 +134,7 @@ const Caso kTrattori[] = {
     {"convenzionali_powershift_189cv_first_band_top", 0, 0, "powershift", "189", "",
      prezzo(735.99 * 189 - 7881)},
     {"convenzionali_powershift_189_5cv_between_bands", 0, 0, "powershift", "189.5", "",
-     rifiuto("Nessun valore digitato")},
+     nonAmmesso("Valori ammessi: da 72 a 189, da 190 a 600")},
     {"convenzionali_powershift_190cv_second_band_bottom", 0, 0, "powershift", "190", "",
      prezzo(806.63 * 190 - 16014)},
     {"convenzionali_powershift_600cv_upper_bound", 0, 0, "powershift", "600", "",
@@ -161,11 +166,9 @@ const Caso kTrattori[] = {
      "150", "", prezzo(388.61 * 150 + 19604)},
     {"convenzionali_standard_both_cabs_30cv_cab_check_first", 0, 0, "standard cabina nocabina",
      "30", "", fuori("41 e 170 CV")},
-    {"convenzionali_standard_without_cab", 0, 0, "standard", "100", "",
-     rifiuto("Nessun valore digitato")},
-    {"convenzionali_no_transmission", 0, 0, "cabina", "100", "", rifiuto("Nessun valore digitato")},
-    {"convenzionali_nothing_chosen_empty_field", 0, 0, "", "", "",
-     rifiuto("Nessun valore digitato")},
+    {"convenzionali_standard_without_cab", 0, 0, "standard", "100", "", rifiuto(kNessunoAmmesso)},
+    {"convenzionali_no_transmission", 0, 0, "cabina", "100", "", rifiuto(kNessunoAmmesso)},
+    {"convenzionali_nothing_chosen_empty_field", 0, 0, "", "", "", rifiuto(kNessunoAmmesso)},
 
     // "Trattori specializzati"
     {"specializzati_cabina_72cv_lower_bound", 0, 1, "cabina", "72", "",
@@ -192,8 +195,8 @@ const Caso kTrattori[] = {
      prezzo(477.46 * 60)},
     {"specializzati_standard_powershift_ignored", 0, 1, "standard powershift cabina", "100", "",
      prezzo(285.66 * 100 + 26318)},
-    {"specializzati_only_standard", 0, 1, "standard", "100", "", rifiuto("Valore non idoneo")},
-    {"specializzati_nothing_chosen", 0, 1, "", "100", "", rifiuto("Valore non idoneo")},
+    {"specializzati_only_standard", 0, 1, "standard", "100", "", rifiuto(kNessunoAmmesso)},
+    {"specializzati_nothing_chosen", 0, 1, "", "100", "", rifiuto(kNessunoAmmesso)},
 
     // "Trattori isodiametrici", reversible half
     {"isodiametrici_reversibile_cabina_24cv_lower_bound", 0, 2, "reversibile cabina", "24", "",
@@ -208,16 +211,16 @@ const Caso kTrattori[] = {
      fuori("24 e 98 CV")},
     {"isodiametrici_reversibile_nocabina_98_1cv_above", 0, 2, "reversibile nocabina", "98.1", "",
      fuori("24 e 98 CV")},
-    {"isodiametrici_reversibile_no_cab_50cv_title_only", 0, 2, "reversibile", "50", "",
-     soloTitolo()},
+    {"isodiametrici_reversibile_no_cab_50cv_kept", 0, 2, "reversibile", "50", "",
+     avviso(kNessunoAmmesso)},
     {"isodiametrici_reversibile_no_cab_10cv_rejected", 0, 2, "reversibile", "10", "",
      fuori("24 e 98 CV")},
     {"isodiametrici_reversibile_cabina_cvt_50cv_transmission_ignored", 0, 2,
      "reversibile cabina cvt", "50", "", prezzo(534.24 * 50 + 8000)},
     {"isodiametrici_reversibile_cabina_cvt_105cv_cvt_row_not_tried", 0, 2, "reversibile cabina cvt",
      "105", "", fuori("24 e 98 CV")},
-    {"isodiametrici_reversibile_cvt_50cv_title_only", 0, 2, "reversibile cvt", "50", "",
-     soloTitolo()},
+    {"isodiametrici_reversibile_cvt_50cv_kept", 0, 2, "reversibile cvt", "50", "",
+     avviso(kNessunoAmmesso)},
     {"isodiametrici_reversibile_standard_22cv_standard_check_not_tried", 0, 2,
      "reversibile standard cabina", "22", "", fuori("24 e 98 CV")},
     // not reversible
@@ -249,11 +252,12 @@ const Caso kTrattori[] = {
      "120", "", fuori("20 e 98 CV")},
     {"isodiametrici_standard_cvt_cabina_10cv_standard_check_first", 0, 2, "standard cvt cabina",
      "10", "", fuori("20 e 98 CV")},
-    {"isodiametrici_standard_no_cab_50cv_title_only", 0, 2, "standard", "50", "", soloTitolo()},
+    {"isodiametrici_standard_no_cab_50cv_kept", 0, 2, "standard", "50", "",
+     avviso(kNessunoAmmesso)},
     {"isodiametrici_cvt_no_cab_120cv_rejected", 0, 2, "cvt", "120", "", fuori("38 e 109 CV")},
     {"isodiametrici_powershift_cabina_not_looked_at", 0, 2, "powershift cabina", "10", "",
-     soloTitolo()},
-    {"isodiametrici_nothing_chosen", 0, 2, "", "", "", soloTitolo()},
+     avviso(kNessunoAmmesso)},
+    {"isodiametrici_nothing_chosen", 0, 2, "", "", "", avviso(kNessunoAmmesso)},
 
     // "Trattori cingolati"
     {"cingolati_gomma_383cv_lower_bound", 0, 3, "gomma", "383", "", prezzo(685.14 * 383 + 73725)},
@@ -269,8 +273,8 @@ const Caso kTrattori[] = {
      prezzo(428.56 * 100 + 9856)},
     {"cingolati_both_tracks_50cv_rubber_check_first", 0, 3, "gomma acciaio", "50", "",
      fuori("383 e 628 CV")},
-    {"cingolati_no_track_type", 0, 3, "standard cabina", "100", "", soloTitolo()},
-    {"cingolati_no_track_type_empty_field", 0, 3, "", "", "", soloTitolo()},
+    {"cingolati_no_track_type", 0, 3, "standard cabina", "100", "", avviso(kNessunoAmmesso)},
+    {"cingolati_no_track_type_empty_field", 0, 3, "", "", "", avviso(kNessunoAmmesso)},
 };
 INSTANTIATE_TEST_SUITE_P(Trattori, Semoventi, ::testing::ValuesIn(kTrattori), nomeDelCaso);
 
@@ -432,9 +436,18 @@ TEST(SemoventiNaN, EndsInTheFinalOutcomeOfAGroupButFailsAPlainRule) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   StatoScelte stato;
   stato.standard = stato.cabina = stato.cvt = stato.powershift = true;
-  EXPECT_EQ(prezziSemoventi(stato, {nan, 0}), Esito::rifiuto("Nessun valore digitato"));
+  // The rows of every transmission, overlapping, make one stretch.
+  EXPECT_EQ(prezziSemoventi(stato, {nan, 0}),
+            Esito::rifiuto("Valore non ammesso. Valori ammessi: da 41 a 600"));
 
   stato.secondascelta = 2;
+  EXPECT_EQ(prezziSemoventi(stato, {nan, 0}),
+            Esito::avviso("Valore non ammesso. Valori ammessi: da 20 a 109"));
+
+  // The combines keep their alert with its title alone.
+  stato = StatoScelte{};
+  stato.primascelta = 2;
+  stato.fissa = true;
   EXPECT_EQ(prezziSemoventi(stato, {nan, 0}), Esito::avvisoSenzaMessaggio());
 
   stato = StatoScelte{};
