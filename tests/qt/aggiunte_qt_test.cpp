@@ -42,17 +42,6 @@ struct Avviata : test::FinestraAvviata {
             f.radiogirasole,       f.radiosemoventi, f.radiotrainate};
   }
 
-  // What the combo's popup does when the user picks item n.
-  void scegli(QComboBox* menu, std::int64_t n) {
-    menu->setCurrentIndex(static_cast<int>(n));
-    emit menu->activated(static_cast<int>(n));
-  }
-  void aMano(const catalogo::Foglia& foglia) {
-    scegli(f.popscelta, foglia.scelta);
-    scegli(f.popprimascelta, foglia.primascelta);
-    if (foglia.secondascelta >= 0) scegli(f.popsecondascelta, foglia.secondascelta);
-  }
-
   // Everything the user sees and the state behind it.
   QStringList descrivi() {
     QStringList righe;

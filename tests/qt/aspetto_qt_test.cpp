@@ -32,15 +32,6 @@ struct Avviata : test::FinestraAvviata {
     f.finestra()->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
   }
-  void scegli(QComboBox* menu, std::int64_t n) {
-    menu->setCurrentIndex(static_cast<int>(n));
-    emit menu->activated(static_cast<int>(n));
-  }
-  void aMano(const catalogo::Foglia& foglia) {
-    scegli(f.popscelta, foglia.scelta);
-    scegli(f.popprimascelta, foglia.primascelta);
-    if (foglia.secondascelta >= 0) scegli(f.popsecondascelta, foglia.secondascelta);
-  }
   // The first button of each box the machine shows, as a user would click it.
   void primeOpzioni() {
     for (QWidget* box : f.opzioniBox)

@@ -19,6 +19,25 @@
 #include "qt/finestra_qt.h"
 
 namespace sp {
+namespace {
+
+// A window launched with no category's list, shown: Calcola there refuses
+// whatever is typed.
+struct SenzaCategoria {
+  StatoScelte stato;
+  FinestraQt f;
+  AppDelegate delegate{stato};
+
+  SenzaCategoria() {
+    stato.scelta = kSenzaLista;
+    delegate.connetti(f.outlets(), f.alerts());
+    f.collega(delegate);
+    delegate.applicationDidFinishLaunching();
+    f.finestra()->show();
+  }
+};
+
+}  // namespace
 
 class BindingQtTest : public QObject {
   Q_OBJECT
@@ -135,14 +154,8 @@ class BindingQtTest : public QObject {
   }
 
   void aRejectionShowsTheAlertOverTheWindow() {
-    StatoScelte stato;
-    stato.scelta = kSenzaLista;
-    FinestraQt f;
-    AppDelegate delegate(stato);
-    delegate.connetti(f.outlets(), f.alerts());
-    f.collega(delegate);
-    delegate.applicationDidFinishLaunching();
-    f.finestra()->show();
+    SenzaCategoria a;
+    FinestraQt& f = a.f;
     QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
     f.txtprima->setText(QStringLiteral("30"));
 
@@ -164,14 +177,8 @@ class BindingQtTest : public QObject {
   // The caption on screen decides the unit: kW typed under "Potenza CV" is
   // told in CV before any rule, and stays in the field.
   void aValueInAnotherUnitIsToldAndKept() {
-    StatoScelte stato;
-    stato.scelta = kSenzaLista;
-    FinestraQt f;
-    AppDelegate delegate(stato);
-    delegate.connetti(f.outlets(), f.alerts());
-    f.collega(delegate);
-    delegate.applicationDidFinishLaunching();
-    f.finestra()->show();
+    SenzaCategoria a;
+    FinestraQt& f = a.f;
     QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
     f.outlets().lblprima->setStringValue("Potenza CV");
     QCOMPARE(f.outlets().lblprima->stringValue(), std::string("Potenza CV"));
