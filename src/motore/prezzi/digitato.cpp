@@ -132,7 +132,7 @@ double unDecimale(double valore) {
     else
       ++tenute[i - 1];
   }
-  tenute.insert(tenute.size() - 1, ".");
+  tenute.insert(tenute.end() - 1, '.');
   double arrotondato = 0;
   std::from_chars(tenute.data(), tenute.data() + tenute.size(), arrotondato);
   return std::signbit(valore) ? -arrotondato : arrotondato;

@@ -1,10 +1,9 @@
 #include "motore/prezzi/preventivi.h"
 
-#include "base/formato_numeri.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 #include "base/formato_numeri.h"
 #include "motore/prezzi/prezzo.h"
@@ -118,7 +117,7 @@ std::string percentuale(double percento) {
   cifre.replace(cifre.size() - 2, 1, ",");
   // Thousands grouped as in every other number the window shows.
   for (std::size_t i = cifre.size() - 2; i > 3; i -= 3)
-    cifre.insert(i - 3, ".");
+    cifre.insert(cifre.begin() + static_cast<std::ptrdiff_t>(i - 3), '.');
   // A difference too small for one decimal still says which way it goes.
   if (percento == 0) return cifre;
   return std::string(percento < 0 ? kMeno : "+") + cifre;
