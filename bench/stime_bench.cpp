@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "finestra/scheda.h"
+#include "finestra/modello/finestra_modello.h"
 #include "finestra/sessione.h"
-#include "motore/stato/stato_scelte.h"
 #ifdef STIMAPREZZI_PDF
 #include "pdf/pdf_qt.h"
 #endif
@@ -13,14 +13,21 @@ namespace {
 
 // A session of `n` priced calculations of a tractor with two quotes.
 sp::Sessione sessione(std::size_t n) {
-  sp::StatoScelte stato;  // "Trattori" on the first menus, standard, with cab
-  stato.standard = true;
-  stato.cabina = true;
+  sp::AppModello app;  // "Trattori" on the first menus, standard, with cab
+  app.finestra.popscelta.choose(0);
+  app.finestra.popprimascelta.choose(0);
+  app.finestra.RadioStandard.click();
+  app.finestra.radiocabina.click();
   sp::Sessione s;
   s.impostaPreventivo(0, "48.500,50", "Rossi & figli; macchine agricole");
   s.impostaPreventivo(1, "51.000", "Bianchi");
-  for (std::size_t i = 0; i < n; ++i)
-    s.calcolato(stato, {80.0 + static_cast<double>(i % 50), 0}, "riga", {"18/12/2026", "20:31:05"});
+  auto& f = app.finestra;
+  for (std::size_t i = 0; i < n; ++i) {
+    f.txtprima.type(std::to_string(80 + i % 50));
+    f.calcola.click();
+    s.calcolato(app.delegate.outlets(), app.stato, {f.txtprima.doubleValue(), 0},
+                f.prnquotaro.text(), {"18/12/2026", "20:31:05"});
+  }
   return s;
 }
 

@@ -47,6 +47,8 @@ class Button : public Control {
   virtual int state() const = 0;
   virtual std::int64_t tag() const = 0;
   virtual void setEnabled(bool enabled) = 0;
+  // Whether the user may choose it; a grey option is not in effect.
+  virtual bool isEnabled() const = 0;
 };
 
 // A caption; hiding keeps its text.

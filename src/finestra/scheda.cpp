@@ -68,10 +68,12 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
   std::string preventivi;
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
     const prezzi::Confronto& c = s.confronti[k];
-    if (!c.importo) continue;
+    const std::string sbagliato = importoNonValido(s, k);
+    if (!c.importo && sbagliato.empty()) continue;
     const std::string& fornitore = s.preventivi[k].fornitore;
     std::string voce = fornitore.empty() ? "Preventivo " + std::to_string(k + 1) : fornitore;
-    std::string valore = html(euro(*c.importo));
+    // A quote that is no amount is shown as typed, with the window's mark.
+    std::string valore = c.importo ? html(euro(*c.importo)) : html(sbagliato);
     if (!c.testo.empty()) valore += "<br><small>" + html(c.testo) + "</small>";
     if (c.minimo) valore += "<br><small><b>il più basso</b></small>";
     preventivi += riga(voce, valore);

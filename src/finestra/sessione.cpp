@@ -18,25 +18,43 @@ Momento adesso() {
   return {data, ora};
 }
 
-void Sessione::calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
+void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
                          Momento quando) {
   const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
   if (!prezzo.haPrezzo()) {
     ultima_.reset();
+    dopoAzione(stato, riga);
     return;
   }
+  // The machine first: quotes of another machine are not this estimate's.
+  dopoAzione(stato, riga);
   stime_.push_front(
-      stimaDi(stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora)));
+      stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora)));
   ultima_ = stime_.front();
+  nellElenco_ = true;
   dopoAzione(stato, riga);
 }
 
 void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
-  if (!finestra::mostraPrezzo(riga, stato)) ultima_.reset();
+  // A selection between two machines (a category chosen, its type not yet)
+  // is no machine: the quotes wait for the next one.
+  if (const catalogo::Foglia* foglia = catalogo::fogliaDi(stato)) {
+    if (macchina_ && foglia != macchina_) preventivi_ = {};
+    macchina_ = foglia;
+  }
+  if (!finestra::mostraPrezzo(riga, stato)) {
+    ultima_.reset();
+    nellElenco_ = false;
+  }
 }
 
 void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string fornitore) {
   preventivi_.at(k) = {std::move(fornitore), std::move(importo)};
+  if (!ultima_) return;
+  // Typed while the estimate's price is shown: the quote is the estimate's.
+  ultima_->preventivi = preventivi_;
+  ultima_->confronti = prezzi::confronta(preventivi_, ultima_->riferimento);
+  if (nellElenco_) stime_.front() = *ultima_;
 }
 
 prezzi::Confronti Sessione::confronti() const {
@@ -45,11 +63,7 @@ prezzi::Confronti Sessione::confronti() const {
 }
 
 std::optional<Stima> Sessione::scheda() const {
-  if (!ultima_) return std::nullopt;
-  Stima s = *ultima_;
-  s.preventivi = preventivi_;
-  s.confronti = confronti();
-  return s;
+  return ultima_;
 }
 
 }  // namespace sp

@@ -7,8 +7,11 @@
 // read, anything else (an edit of a value field too) with the result line it
 // left. The comparison holds while the result line shows the price it was
 // made against (finestra::mostraPrezzo); a calculation without a price, or
-// any action that resets the line, clears it. Nothing is kept after the
-// session.
+// any action that resets the line, clears it. Quotes typed while a price is
+// shown belong to its estimate: its row, its CSV line and its sheet show
+// them. Quotes belong to a machine: choosing another one empties them, while
+// options and values may change and the quotes stay. Nothing is kept after
+// the session.
 #pragma once
 
 #include <deque>
@@ -16,7 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "finestra/outlets.h"
 #include "finestra/stime.h"
+#include "motore/catalogo/foglie.h"
 #include "motore/prezzi/preventivi.h"
 
 namespace sp {
@@ -30,8 +35,9 @@ Momento adesso();
 
 class Sessione {
  public:
-  // After a calculation that read the values `in` and left the line `riga`.
-  void calcolato(const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
+  // After a calculation that read the values `in` and left the line `riga`,
+  // the window `o` as it shows it.
+  void calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
                  Momento quando);
   // After any other action, with the result line it left.
   void dopoAzione(const StatoScelte& stato, std::string_view riga);
@@ -51,11 +57,16 @@ class Sessione {
 
   // Newest first.
   const std::deque<Stima>& stime() const { return stime_; }
-  void svuota() { stime_.clear(); }
+  void svuota() {
+    stime_.clear();
+    nellElenco_ = false;
+  }
 
  private:
   prezzi::Preventivi preventivi_;
   std::optional<Stima> ultima_;  // the last price, while its line is shown
+  bool nellElenco_ = false;      // ultima_ is stime_.front()
+  const catalogo::Foglia* macchina_ = nullptr;  // the machine the quotes belong to
   std::deque<Stima> stime_;
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 using prezzi::kNumeroPreventivi;
 
+constexpr std::string_view kMarcaNonValido = "Importo non valido";
+
 std::string unite(const std::vector<std::string>& voci, std::string_view tra) {
   std::string testo;
   for (const std::string& v : voci)
@@ -94,8 +96,14 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
     for (std::size_t k = 0; k < kNumeroPreventivi; ++k) {
       const prezzi::Confronto& c = s.confronti[k];
       r.campo(s.preventivi[k].fornitore);
-      r.importo(c.importo);
-      r.importo(c.differenza);
+      if (const std::string sbagliato = importoNonValido(s, k); !sbagliato.empty()) {
+        // As typed, and marked where the difference goes.
+        r.campo(sbagliato);
+        r.campo(kMarcaNonValido);
+      } else {
+        r.importo(c.importo);
+        r.importo(c.differenza);
+      }
       // The per cent as the window shows it, to one decimal.
       r.numero(c.percento ? std::optional(prezzi::alDecimo(*c.percento)) : std::nullopt);
       r.campo(c.minimo ? "sì" : "");
@@ -107,7 +115,7 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
 
 }  // namespace
 
-Stima stimaDi(const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
+Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
               const prezzi::Preventivi& preventivi, std::string data, std::string ora) {
   Stima s;
   s.data = std::move(data);
@@ -119,17 +127,26 @@ Stima stimaDi(const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezz
   const catalogo::Foglia* foglia = catalogo::fogliaDi(stato);
   if (!foglia) return s;
   s.macchina = catalogo::percorso(*foglia);
+  // A grey option keeps its state, but the rule does not read it.
+  const auto bottoni = o.opzioni();
   for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
-    if (stato.*kOpzioni[i].membro && foglia->offre(catalogo::kGruppoDellOpzione[i]))
+    if (bottoni[i]->state() != 0 && bottoni[i]->isEnabled() &&
+        foglia->offre(catalogo::kGruppoDellOpzione[i]))
       s.opzioni.emplace_back(catalogo::kVociOpzioni[i].didascalia);
-  const auto valore = [&](std::string_view didascalia, double v, prezzi::Campo campo) {
+  const auto valore = [&](const finestra::Label& didascalia, double v, prezzi::Campo campo) {
     const auto insieme = prezzi::ammessi(stato, campo);
-    s.valori.push_back({std::string(didascalia), v, insieme ? prezzi::descrivi(*insieme) : ""});
+    if (insieme && prezzi::tutto(*insieme)) return;
+    s.valori.push_back({didascalia.stringValue(), v, insieme ? prezzi::descrivi(*insieme) : ""});
   };
-  valore(foglia->didascalie.lblprima, in.x, prezzi::Campo::txtprima);
-  if (foglia->haSecondoValore())
-    valore(foglia->didascalie.lblseconda, in.y, prezzi::Campo::txtseconda);
+  valore(*o.lblprima, in.x, prezzi::Campo::txtprima);
+  if (foglia->haSecondoValore()) valore(*o.lblseconda, in.y, prezzi::Campo::txtseconda);
   return s;
+}
+
+std::string importoNonValido(const Stima& s, std::size_t k) {
+  const std::string& testo = s.preventivi.at(k).importo;
+  if (s.confronti.at(k).importo || testo.find_first_not_of(" \t") == std::string::npos) return {};
+  return testo;
 }
 
 std::string testoTabulato(const std::deque<Stima>& stime) {

@@ -4,9 +4,12 @@
 // the same rows as text for a spreadsheet (tab-separated, for the clipboard)
 // or as a CSV file (UTF-8 with a byte-order mark, ";" between fields).
 //
-// A row keeps what the window showed when it was priced: the machine's path,
-// the options the rule read, each value with its caption and accepted range,
-// list and reference price, and the quotes with their differences.
+// A row is the one record of an estimate, and every view renders it: the
+// list's row, the CSV, the clipboard, the price sheet. It keeps what the
+// window showed when it was priced: the machine's path, the options chosen and
+// enabled as named on screen, each value the rule read with the caption its
+// field showed and its accepted range, list and reference price, and the
+// quotes typed while its price was shown, with their differences.
 #pragma once
 
 #include <deque>
@@ -20,6 +23,10 @@
 
 namespace sp {
 
+namespace finestra {
+struct Outlets;
+}
+
 struct ValoreStimato {
   std::string didascalia;  // the field's caption
   double valore = 0;       // the number the field's text read as
@@ -30,7 +37,7 @@ struct Stima {
   std::string data;                  // "18/12/2026"
   std::string ora;                   // "20:31:05"
   std::string macchina;              // "Categoria › Tipo › Sottotipo"
-  std::vector<std::string> opzioni;  // the captions of the options the rule read
+  std::vector<std::string> opzioni;  // the options chosen and enabled, as named on screen
   std::vector<ValoreStimato> valori;
   double listino = 0;
   double riferimento = 0;
@@ -39,9 +46,14 @@ struct Stima {
 };
 
 // The row of a priced calculation of the selection `stato` with the values
-// `in`, the quotes typed at the time.
-Stima stimaDi(const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
+// `in`, as the window `o` shows it, the quotes typed at the time. A field
+// whose accepted set is any value is not read and gives no value.
+Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
               const prezzi::Preventivi& preventivi, std::string data, std::string ora);
+
+// The quote k of `s` as typed when it is no amount; empty when it is one or
+// the slot is empty.
+std::string importoNonValido(const Stima& s, std::size_t k);
 
 // The rows with a header, tab-separated, one line each: for the clipboard.
 std::string testoTabulato(const std::deque<Stima>& stime);

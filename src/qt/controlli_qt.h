@@ -56,6 +56,7 @@ class QtButton final : public finestra::Button {
   int state() const override { return button->isChecked() ? 1 : 0; }
   std::int64_t tag() const override { return tag_; }
   void setEnabled(bool enabled) override { button->setEnabled(enabled); }
+  bool isEnabled() const override { return button->isEnabled(); }
   QAbstractButton* button;
 
  private:

@@ -343,7 +343,7 @@ void FinestraQt::collega(AppDelegate& d) {
       annuncia(riga, calcolo);
       const std::string testo = riga->text().toStdString();
       if (calcolo)
-        sessione.calcolato(d.stato(), in, testo, adesso());
+        sessione.calcolato(d.outlets(), d.stato(), in, testo, adesso());
       else
         sessione.dopoAzione(d.stato(), testo);
       pannello->aggiorna();

@@ -1,5 +1,7 @@
 #include "qt/pannello_stime.h"
 
+#include <QSignalBlocker>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -67,9 +69,14 @@ QStringList colonne(const Stima& s) {
   QStringList preventivi;
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
     const prezzi::Confronto& c = s.confronti[k];
-    if (!c.importo) continue;
+    const std::string sbagliato = importoNonValido(s, k);
+    if (!c.importo && sbagliato.empty()) continue;
     QString p = qs(s.preventivi[k].fornitore);
     if (!p.isEmpty()) p += QStringLiteral(": ");
+    if (!c.importo) {
+      preventivi << p + qs(sbagliato) + QStringLiteral(" (importo non valido)");
+      continue;
+    }
     p += euro(*c.importo);
     if (c.percento) p += QStringLiteral(" (%1 %)").arg(qs(prezzi::percentuale(*c.percento)));
     preventivi << p;
@@ -160,6 +167,14 @@ void PannelloStime::creaElenco() {
 void PannelloStime::aggiorna() {
   const prezzi::Confronti confronti = sessione_.confronti();
   for (std::size_t k = 0; k < preventivi.size(); ++k) {
+    // The session empties the quotes when another machine is chosen.
+    const prezzi::Preventivo& p = sessione_.preventivi()[k];
+    for (auto [campo, testo] : {std::pair{preventivi[k].fornitore, &p.fornitore},
+                                std::pair{preventivi[k].importo, &p.importo}})
+      if (campo->text() != qs(*testo)) {
+        const QSignalBlocker fermo(campo);
+        campo->setText(qs(*testo));
+      }
     const prezzi::Confronto& c = confronti[k];
     QString testo = qs(c.testo);
     if (c.minimo && c.differenza) testo += QStringLiteral(" \u2013 il pi\u00f9 basso");
@@ -178,6 +193,12 @@ void PannelloStime::aggiorna() {
   for (std::size_t i = stime.size() - righeMostrate_; i-- > 0;)
     elenco->insertTopLevelItem(0, new QTreeWidgetItem(colonne(stime[i])));
   righeMostrate_ = stime.size();
+  // The newest row takes the quotes typed while its price is shown.
+  if (QTreeWidgetItem* prima = elenco->topLevelItem(0); prima && !stime.empty()) {
+    const QStringList testi = colonne(stime.front());
+    for (int c = 0; c < testi.size(); ++c)
+      if (prima->text(c) != testi[c]) prima->setText(c, testi[c]);
+  }
   // Every column but the last, which takes the rest, as wide as its texts:
   // the list scrolls sideways rather than cut the machine or the values.
   if (nuove)

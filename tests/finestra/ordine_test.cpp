@@ -70,6 +70,7 @@ class BottoneRegistrato final : public finestra::Button {
   void setEnabled(bool enabled) override {
     g_.push_back(nome_ + ".setEnabled(" + (enabled ? "1" : "0") + ")");
   }
+  bool isEnabled() const override { return true; }
   int stato = 0;
 
  private:

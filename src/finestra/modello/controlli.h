@@ -61,6 +61,7 @@ class ModelButton final : public Button {
   int state() const override { return stato_; }
   std::int64_t tag() const override { return tag_; }
   void setEnabled(bool enabled) override { abilitato_ = enabled; }
+  bool isEnabled() const override { return abilitato_; }
 
   bool enabled() const { return abilitato_; }
 
