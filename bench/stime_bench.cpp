@@ -2,8 +2,8 @@
 // 100 ms) and, with Qt, the PDF of one price sheet (goal: under 300 ms).
 #include <benchmark/benchmark.h>
 
-#include "finestra/scheda.h"
 #include "finestra/modello/finestra_modello.h"
+#include "finestra/scheda.h"
 #include "finestra/sessione.h"
 #ifdef STIMAPREZZI_PDF
 #include "pdf/pdf_qt.h"

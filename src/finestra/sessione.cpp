@@ -18,8 +18,8 @@ Momento adesso() {
   return {data, ora};
 }
 
-void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
-                         Momento quando) {
+void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
+                         std::string_view riga, Momento quando) {
   const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
   if (!prezzo.haPrezzo()) {
     ultima_.reset();

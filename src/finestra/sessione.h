@@ -37,8 +37,8 @@ class Sessione {
  public:
   // After a calculation that read the values `in` and left the line `riga`,
   // the window `o` as it shows it.
-  void calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, std::string_view riga,
-                 Momento quando);
+  void calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
+                 std::string_view riga, Momento quando);
   // After any other action, with the result line it left.
   void dopoAzione(const StatoScelte& stato, std::string_view riga);
 
@@ -64,8 +64,8 @@ class Sessione {
 
  private:
   prezzi::Preventivi preventivi_;
-  std::optional<Stima> ultima_;  // the last price, while its line is shown
-  bool nellElenco_ = false;      // ultima_ is stime_.front()
+  std::optional<Stima> ultima_;                 // the last price, while its line is shown
+  bool nellElenco_ = false;                     // ultima_ is stime_.front()
   const catalogo::Foglia* macchina_ = nullptr;  // the machine the quotes belong to
   std::deque<Stima> stime_;
 };

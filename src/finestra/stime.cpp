@@ -115,8 +115,9 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
 
 }  // namespace
 
-Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
-              const prezzi::Preventivi& preventivi, std::string data, std::string ora) {
+Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
+              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi, std::string data,
+              std::string ora) {
   Stima s;
   s.data = std::move(data);
   s.ora = std::move(ora);

@@ -48,8 +48,9 @@ struct Stima {
 // The row of a priced calculation of the selection `stato` with the values
 // `in`, as the window `o` shows it, the quotes typed at the time. A field
 // whose accepted set is any value is not read and gives no value.
-Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in, const prezzi::Prezzo& prezzo,
-              const prezzi::Preventivi& preventivi, std::string data, std::string ora);
+Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
+              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi, std::string data,
+              std::string ora);
 
 // The quote k of `s` as typed when it is no amount; empty when it is one or
 // the slot is empty.

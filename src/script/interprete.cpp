@@ -418,8 +418,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     if (comando == "calcola") {
       const prezzi::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
       f.calcola.click();
-      sessione_.calcolato(app_.delegate.outlets(), app_.stato, in, f.prnquotaro.text(),
-                          adesso());
+      sessione_.calcolato(app_.delegate.outlets(), app_.stato, in, f.prnquotaro.text(), adesso());
     }
     esci = comando == "esci";
     return std::nullopt;

@@ -12,6 +12,7 @@
 
 #include "finestra/scheda.h"
 #include "finestra/stime.h"
+#include "motore/catalogo/foglie.h"
 #include "script/interprete.h"
 
 namespace sp {
@@ -200,6 +201,93 @@ INSTANTIATE_TEST_SUITE_P(StimeTest, EsportazioneFallita, ::testing::Values(false
                          [](const ::testing::TestParamInfo<bool>& caso) {
                            return caso.param ? "discoPieno" : "solaLettura";
                          });
+
+}  // namespace
+}  // namespace sp
+
+namespace sp {
+namespace {
+
+// A grey option is not in effect; quotes stay over options and values, go
+// with another machine, and the record keeps those typed after Calcola.
+TEST(RecordTest, GreyOptionsQuotesAfterCalcolaAndAnotherMachine) {
+  Interprete in;
+  bool esci = false;
+  const auto esegui = [&](const std::string& riga) { return Json::parse(in.esegui(riga, esci)); };
+  for (const char* riga :
+       {"scegli popscelta 0", "scegli popprimascelta 0", "scegli popsecondascelta 0",
+        "premi RadioStandard", "premi radiocabina", "premi RadioCVT", "scrivi txtprima 100"})
+    esegui(riga);
+  ASSERT_EQ(esegui("calcola")["window"]["radiocabina"]["enabled"], false);
+  ASSERT_EQ(in.sessione().stime().size(), 1u);
+  EXPECT_EQ(in.sessione().stime().front().opzioni, std::vector<std::string>{"CVT"});
+  esegui("preventivo 1 1.000 Rossi");
+  esegui("preventivo 2 mille");
+  const Stima& s = in.sessione().stime().front();
+  EXPECT_EQ(s.preventivi[0].fornitore, "Rossi");
+  EXPECT_EQ(importoNonValido(s, 1), "mille");
+  EXPECT_NE(testoCsv(in.sessione().stime()).find(";Rossi;1000;"), std::string::npos);
+  const std::string html = schedaHtml(*in.sessione().scheda(), "1");
+  EXPECT_NE(html.find("mille"), std::string::npos);
+  esegui("premi RadioPowershift");
+  EXPECT_EQ(esegui("scrivi txtprima 90")["aggiunte"]["preventivi"][0]["importo"], 1000);
+  esegui("scegli popprimascelta 1");
+  EXPECT_TRUE(esegui("scegli popscelta 1")["aggiunte"]["preventivi"][0]["importo"].is_null());
+}
+
+// For every machine of the catalogue and every option pressed in turn, a
+// priced estimate records what the window shows at Calcola: each field's
+// caption, the options chosen and enabled, no value for a field that accepts
+// any value.
+TEST(RecordTest, EveryMachineRecordsWhatTheWindowShows) {
+  const auto qualunque = [](const Json& ammessi) {
+    return ammessi.is_array() && ammessi.size() == 1 && ammessi[0][0].is_null() &&
+           ammessi[0][1].is_null();
+  };
+  std::size_t prezzate = 0;
+  for (const catalogo::Foglia& foglia : catalogo::kFoglie) {
+    Interprete in;
+    bool esci = false;
+    const auto esegui = [&](const std::string& riga) { return Json::parse(in.esegui(riga, esci)); };
+    esegui("scegli popscelta " + std::to_string(foglia.scelta));
+    esegui("scegli popprimascelta " + std::to_string(foglia.primascelta));
+    if (foglia.secondascelta >= 0)
+      esegui("scegli popsecondascelta " + std::to_string(foglia.secondascelta));
+    for (std::size_t i = 0; i <= catalogo::kVociOpzioni.size(); ++i) {
+      if (i > 0) esegui("premi " + std::string(catalogo::kVociOpzioni[i - 1].nome));
+      Json j = esegui("scrivi txtprima 1");
+      for (const char* campo : {"txtprima", "txtseconda"}) {
+        const Json ammessi = j["aggiunte"]["ammessi"][campo];
+        if (!ammessi.is_array() || ammessi.empty() || qualunque(ammessi)) continue;
+        const Json& estremo = ammessi[0][0].is_null() ? ammessi[0][1] : ammessi[0][0];
+        j = esegui("scrivi " + std::string(campo) + " " +
+                   prezzi::numeroFoglio(estremo.get<double>()));
+      }
+      const std::size_t prima = in.sessione().stime().size();
+      j = esegui("calcola");
+      if (in.sessione().stime().size() == prima) continue;
+      ++prezzate;
+      const Stima& s = in.sessione().stime().front();
+      const Json& w = j["window"];
+      const std::string dove = s.macchina + ", " + std::to_string(i) + " options pressed";
+      std::vector<std::string> opzioni;
+      for (const auto& voce : catalogo::kVociOpzioni)
+        if (w[voce.nome]["state"] == 1 && w[voce.nome]["enabled"] == true)
+          opzioni.emplace_back(voce.didascalia);
+      EXPECT_EQ(s.opzioni, opzioni) << dove;
+      std::vector<std::string> didascalie;
+      for (const auto& [campo, lbl] :
+           {std::pair{"txtprima", "lblprima"}, std::pair{"txtseconda", "lblseconda"}})
+        if (!w[campo]["hidden"].get<bool>() && !qualunque(j["aggiunte"]["ammessi"][campo]))
+          didascalie.push_back(w[lbl]["text"]);
+      std::vector<std::string> registrate;
+      for (const ValoreStimato& v : s.valori)
+        registrate.push_back(v.didascalia);
+      EXPECT_EQ(registrate, didascalie) << dove;
+    }
+  }
+  EXPECT_GT(prezzate, catalogo::kFoglie.size());
+}
 
 }  // namespace
 }  // namespace sp
