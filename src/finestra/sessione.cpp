@@ -21,7 +21,9 @@ Momento adesso() {
 void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
                          std::string_view riga, Momento quando) {
   const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
-  if (!prezzo.haPrezzo()) {
+  // Only a price the line shows is an estimate: a text the calculation
+  // refused before any rule gives none, whatever number it holds.
+  if (!prezzo.haPrezzo() || !finestra::mostraPrezzo(riga, stato)) {
     ultima_.reset();
     dopoAzione(stato, riga);
     return;

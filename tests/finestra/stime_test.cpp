@@ -89,6 +89,19 @@ TEST_F(StimeTest, ACalculationWithoutAPriceAddsNoRowAndClearsTheComparison) {
             "Nessun prezzo da stampare: premi Calcola per il prezzo dei valori digitati");
 }
 
+// A text the calculation refuses before any rule gives no price, and so no
+// row, though the number in it would give one.
+TEST_F(StimeTest, ARefusedTextAddsNoRow) {
+  for (const char* testo : {"30 kW", "30 abc", "30a"}) {
+    olive(testo);
+    const Json j = esegui("calcola");
+    EXPECT_EQ(j["alerts"].size(), 1u) << testo;
+    EXPECT_EQ(j["aggiunte"]["stime"], 0) << testo;
+  }
+  olive("30 CV");
+  EXPECT_EQ(esegui("calcola")["aggiunte"]["stime"], 1);
+}
+
 TEST_F(StimeTest, BadCommandsAreRefused) {
   for (const char* riga : {"preventivo 0 1.000", "preventivo 4 1.000", "preventivo x",
                            "preventivo 1 ", "esporta doc x", "esporta csv ", "svuota"})
