@@ -108,6 +108,10 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
     r.esito->setAccessibleName(QStringLiteral("Confronto del preventivo %1").arg(n));
     r.importo->setPlaceholderText(QStringLiteral("48.500,50"));
     r.esito->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The comparison wraps in the room beside the quote rather than widen the
+    // window, which keeps its one size.
+    r.esito->setWordWrap(true);
+    r.esito->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     griglia->addWidget(new QLabel(QStringLiteral("Preventivo %1").arg(n)), n, 0);
     griglia->addWidget(r.fornitore, n, 1);
     griglia->addWidget(r.importo, n, 2);

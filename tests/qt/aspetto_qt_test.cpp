@@ -118,6 +118,40 @@ class AspettoQtTest : public QObject {
       }
   }
 
+  // The longest comparisons beside the quotes wrap beside them: the window
+  // neither grows nor scrolls sideways.
+  void aQuotesComparisonWrapsBesideIt() {
+    Avviata a;
+    QWidget* w = a.f.finestra();
+    a.aMano(catalogo::kFoglie.front());
+    a.primeOpzioni();
+    a.f.txtprima->setText(a.ammesso(prezzi::Campo::txtprima));
+    QTest::mouseClick(a.f.calcola, Qt::LeftButton);
+    QVERIFY(a.stato.prezzo > 0);
+    QApplication::processEvents();
+    const QRect prima = w->geometry();
+    for (auto& r : a.f.pannello->preventivi) {
+      r.fornitore->setText(QStringLiteral("Concessionaria Macchine Agricole"));
+      r.importo->setText(QStringLiteral("1.250.000,50"));
+    }
+    QApplication::processEvents();
+    QCOMPARE(w->geometry(), prima);
+    // Each comparison is shown whole, on as many lines as it needs.
+    for (const auto& r : a.f.pannello->preventivi) {
+      const QLabel* e = r.esito;
+      QVERIFY(!e->text().isEmpty());
+      const bool intero = e->wordWrap() ? e->heightForWidth(e->width()) <= e->height()
+                                        : e->minimumSizeHint().width() <= e->width();
+      QVERIFY2(intero, qPrintable(e->text()));
+    }
+    const QSize voluto = a.area()->widget()->minimumSizeHint();
+    const QSize spazio = a.area()->viewport()->size();
+    QVERIFY2(voluto.width() <= spazio.width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(voluto.width()).arg(spazio.width())));
+    QVERIFY(!a.area()->horizontalScrollBar()->isVisible());
+    QVERIFY(!a.area()->verticalScrollBar()->isVisible());
+  }
+
   // The result line in a larger, bold face of the window's font; under it
   // the list price and the discount while it shows a price, nothing after.
   void theResultLineStandsOutWithTheListPriceUnderIt() {
