@@ -20,21 +20,20 @@ Momento adesso() {
 
 void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
                          std::string_view riga, Momento quando) {
+  // The machine first: quotes of another machine are not this estimate's.
+  dopoAzione(stato, riga);
   const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
   // Only a price the line shows is an estimate: a text the calculation
   // refused before any rule gives none, whatever number it holds.
   if (!prezzo.haPrezzo() || !finestra::mostraPrezzo(riga, stato)) {
     ultima_.reset();
-    dopoAzione(stato, riga);
+    nellElenco_ = false;
     return;
   }
-  // The machine first: quotes of another machine are not this estimate's.
-  dopoAzione(stato, riga);
   stime_.push_front(
       stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora)));
   ultima_ = stime_.front();
   nellElenco_ = true;
-  dopoAzione(stato, riga);
 }
 
 void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
