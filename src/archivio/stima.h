@@ -1,0 +1,59 @@
+// archivio: the estimates kept, in SQLite on the desktop or PostgreSQL for an office.
+//
+// Stima: the one record of an estimate. Every view renders it (the list's
+// row, the CSV and clipboard rows, the price sheet, the script's answers) and
+// the archive keeps it. It holds what the window showed when Calcola gave the
+// price: the machine's path, the options chosen and enabled, each value the
+// rule read with the caption its field showed, list and reference price, the
+// quotes typed while its price was shown, and the program that priced it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sp::archivio {
+
+inline constexpr std::size_t kPreventivi = 3;
+
+// An option in effect: the control's name (to choose it again on opening)
+// and its caption as the screen named it.
+struct OpzioneStimata {
+  std::string nome;        // "btnstandard"
+  std::string didascalia;  // "Standard"
+};
+
+struct ValoreStimato {
+  std::string didascalia;  // the field's caption at Calcola: "Larghezza m"
+  std::string testo;       // the field's text as typed: "6,1"
+  double valore = 0;       // the number the rule read
+  std::string ammessi;     // "Valori ammessi: da 41 a 170"; empty without a rule
+};
+
+// A quote as typed: an amount that is no amount is kept as typed, and the
+// views mark it invalid.
+struct PreventivoStimato {
+  std::string fornitore;
+  std::string importo;
+};
+
+struct Stima {
+  std::int64_t id = 0;  // 0 until the archive keeps it
+  // Local date and time of the Calcola: "2026-12-19 10:31:05".
+  std::string quando;
+  // The three menus' titles and indices (category, type, sub-type; a
+  // machine without a sub-type has an empty third title and index 0).
+  std::array<std::string, 3> percorso;
+  std::array<std::int64_t, 3> indici{};
+  std::vector<OpzioneStimata> opzioni;
+  std::vector<ValoreStimato> valori;
+  double listino = 0;
+  double riferimento = 0;
+  std::array<PreventivoStimato, kPreventivi> preventivi;
+  std::string versione;  // the program that priced it: "1.0.0"
+
+  bool operator==(const Stima&) const = default;
+};
+
+}  // namespace sp::archivio
