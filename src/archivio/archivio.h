@@ -60,7 +60,11 @@ class Archivio {
 // ~/.local/share for an unset or relative XDG_DATA_HOME.
 std::string percorsoPredefinito();
 
-// Opens the archive at a path or a postgresql:// URL; never null.
+// An archive that lives in memory and ends with the process: for a program
+// that keeps nothing, and while the desktop's archive is not yet open.
+inline constexpr std::string_view kInMemoria = ":memory:";
+
+// Opens the archive at a path, a postgresql:// URL or kInMemoria; never null.
 std::unique_ptr<Archivio> apri(std::string_view dove);
 
 }  // namespace sp::archivio

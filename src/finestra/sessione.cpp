@@ -7,33 +7,56 @@
 
 namespace sp {
 
-Momento adesso() {
+std::string adesso() {
   const std::time_t t = std::time(nullptr);
   std::tm locale{};
   localtime_r(&t, &locale);
-  char data[32];
-  char ora[32];
-  std::strftime(data, sizeof data, "%d/%m/%Y", &locale);
-  std::strftime(ora, sizeof ora, "%H:%M:%S", &locale);
-  return {data, ora};
+  char quando[32];
+  std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M:%S", &locale);
+  return quando;
+}
+
+Sessione::Sessione(std::unique_ptr<archivio::Archivio> archivio) {
+  usaArchivio(std::move(archivio));
+}
+
+void Sessione::usaArchivio(std::unique_ptr<archivio::Archivio> archivio) {
+  archivio_ = archivio ? std::move(archivio) : archivio::apri(archivio::kInMemoria);
+  // A record removed from another archive cannot come back into this one.
+  eliminate_.clear();
 }
 
 void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
-                         std::string_view riga, Momento quando) {
+                         std::string_view riga, std::string quando) {
   // The machine first: quotes of another machine are not this estimate's.
   dopoAzione(stato, riga);
+  std::optional<Stima> riaperta = std::exchange(riaperta_, std::nullopt);
+  riapertura_.reset();
   const prezzi::Prezzo prezzo = prezzi::prezzoDi(stato, in);
   // Only a price the line shows is an estimate: a text the calculation
   // refused before any rule gives none, whatever number it holds.
-  if (!prezzo.haPrezzo() || !finestra::mostraPrezzo(riga, stato)) {
-    ultima_.reset();
-    nellElenco_ = false;
+  const bool mostrato = prezzo.haPrezzo() && finestra::mostraPrezzo(riga, stato);
+  if (riaperta) {
+    // The record stays as it was priced; the line's price is today's.
+    Riapertura r{riaperta->id, riaperta->riferimento, std::nullopt};
+    if (mostrato) r.prezzoAttuale = prezzo.riferimento;
+    riapertura_ = r;
+    if (!mostrato) {
+      ultima_.reset();
+      return;
+    }
+    mettiPreventivi(*riaperta, preventivi_);
+    ultima_ = std::move(riaperta);
+    conserva();
     return;
   }
-  stime_.push_front(
-      stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando.data), std::move(quando.ora)));
-  ultima_ = stime_.front();
-  nellElenco_ = true;
+  if (!mostrato) {
+    ultima_.reset();
+    return;
+  }
+  ultima_ = stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando));
+  archivio_->aggiungi(*ultima_);
+  staccata_ = 0;
 }
 
 void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
@@ -45,7 +68,7 @@ void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
   }
   if (!finestra::mostraPrezzo(riga, stato)) {
     ultima_.reset();
-    nellElenco_ = false;
+    riapertura_.reset();
   }
 }
 
@@ -53,9 +76,13 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
   preventivi_.at(k) = {std::move(fornitore), std::move(importo)};
   if (!ultima_) return;
   // Typed while the estimate's price is shown: the quote is the estimate's.
-  ultima_->preventivi = preventivi_;
-  ultima_->confronti = prezzi::confronta(preventivi_, ultima_->riferimento);
-  if (nellElenco_) stime_.front() = *ultima_;
+  mettiPreventivi(*ultima_, preventivi_);
+  conserva();
+}
+
+void Sessione::conserva() {
+  // A record removed while shown is not brought back by a quote.
+  if (ultima_->id != 0) archivio_->aggiorna(*ultima_);
 }
 
 prezzi::Confronti Sessione::confronti() const {
@@ -63,8 +90,44 @@ prezzi::Confronti Sessione::confronti() const {
                            ultima_ ? std::optional(ultima_->riferimento) : std::nullopt);
 }
 
-std::optional<Stima> Sessione::scheda() const {
-  return ultima_;
+std::vector<Stima> Sessione::stime(std::string_view filtro, std::int64_t da,
+                                   std::int64_t quanti) const {
+  return archivio_->elenco(filtro, da, quanti);
+}
+
+std::int64_t Sessione::conta(std::string_view filtro) const {
+  return archivio_->conta(filtro);
+}
+
+bool Sessione::elimina(std::int64_t id) {
+  std::optional<Stima> s = archivio_->leggi(id);
+  if (!s || !archivio_->elimina(id)) return false;
+  eliminate_.push_back(std::move(*s));
+  if (ultima_ && ultima_->id == id) {
+    ultima_->id = 0;
+    staccata_ = id;
+  }
+  return true;
+}
+
+bool Sessione::annullaElimina() {
+  if (eliminate_.empty() || !archivio_->ripristina(eliminate_.back())) return false;
+  const std::int64_t id = eliminate_.back().id;
+  eliminate_.pop_back();
+  // The record shown comes back with the quotes typed since.
+  if (ultima_ && ultima_->id == 0 && staccata_ == id) {
+    ultima_->id = id;
+    conserva();
+  }
+  return true;
+}
+
+std::int64_t Sessione::duplica(std::int64_t id, std::string quando) {
+  std::optional<Stima> s = archivio_->leggi(id);
+  if (!s) return 0;
+  s->id = 0;
+  s->quando = std::move(quando);
+  return archivio_->aggiungi(*s);
 }
 
 }  // namespace sp

@@ -1,24 +1,28 @@
 // finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
 //
 // What a session adds to the window: the quotes typed under the result line,
-// their comparison with the last price, and the list of estimates.
+// their comparison with the last price, and the archive of estimates that the
+// list shows.
 //
 // Both front ends tell it of every action: a calculation with the values it
 // read, anything else (an edit of a value field too) with the result line it
 // left. The comparison holds while the result line shows the price it was
 // made against (finestra::mostraPrezzo); a calculation without a price, or
-// any action that resets the line, clears it. Quotes typed while a price is
-// shown belong to its estimate: its row, its CSV line and its sheet show
-// them. Quotes belong to a machine: choosing another one empties them, while
-// options and values may change and the quotes stay. Nothing is kept after
-// the session.
+// any action that resets the line, clears it. Every price is one record, kept
+// in the archive as soon as Calcola gives it. Quotes typed while a price is
+// shown belong to its record: the archive keeps them with it, and its row,
+// its CSV line and its sheet show them. Quotes belong to a machine: choosing
+// another one empties them, while options and values may change and the
+// quotes stay.
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "archivio/archivio.h"
 #include "finestra/outlets.h"
 #include "finestra/stime.h"
 #include "motore/catalogo/foglie.h"
@@ -26,21 +30,37 @@
 
 namespace sp {
 
-// The local date and time, as a row shows them.
-struct Momento {
-  std::string data;  // "18/12/2026"
-  std::string ora;   // "20:31:05"
+// The local date and time, as a record keeps them: "2026-12-19 10:31:05".
+std::string adesso();
+
+// What opening a record gave: its saved price and today's, when they differ.
+struct Riapertura {
+  std::int64_t id = 0;
+  double prezzoSalvato = 0;
+  std::optional<double> prezzoAttuale;  // none: today's rules give no price
 };
-Momento adesso();
 
 class Sessione {
  public:
+  // Keeps its records in `archivio`; without one, in memory until the front
+  // end gives it the archive (after its window is shown).
+  explicit Sessione(std::unique_ptr<archivio::Archivio> archivio = nullptr);
+  void usaArchivio(std::unique_ptr<archivio::Archivio> archivio);
+  archivio::Archivio& archivio() { return *archivio_; }
+  const archivio::Archivio& archivio() const { return *archivio_; }
+
   // After a calculation that read the values `in` and left the line `riga`,
   // the window `o` as it shows it.
   void calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
-                 std::string_view riga, Momento quando);
+                 std::string_view riga, std::string quando);
   // After any other action, with the result line it left.
   void dopoAzione(const StatoScelte& stato, std::string_view riga);
+
+  // The next calculation reopens the record `s` rather than make a new one:
+  // the steps of a user's gestures restore it, then Calcola prices it again.
+  void riapri(const Stima& s) { riaperta_ = s; }
+  // What the last reopening gave, while its price is shown.
+  const std::optional<Riapertura>& riapertura() const { return riapertura_; }
 
   // Whether the line shows the last price: the quotes are compared with it,
   // and it may be copied and printed.
@@ -51,23 +71,34 @@ class Sessione {
   const prezzi::Preventivi& preventivi() const { return preventivi_; }
   prezzi::Confronti confronti() const;
 
-  // The estimate of the last price with the quotes as they are now: what the
+  // The record of the last price with the quotes as they are now: what the
   // price sheet shows. None while there is no price.
-  std::optional<Stima> scheda() const;
+  const std::optional<Stima>& scheda() const { return ultima_; }
 
-  // Newest first.
-  const std::deque<Stima>& stime() const { return stime_; }
-  void svuota() {
-    stime_.clear();
-    nellElenco_ = false;
-  }
+  // The archive's records that `filtro` selects, newest first.
+  std::vector<Stima> stime(std::string_view filtro = {}, std::int64_t da = 0,
+                           std::int64_t quanti = 1'000'000) const;
+  std::int64_t conta(std::string_view filtro = {}) const;
+
+  // Removes a record from the archive; `annullaElimina` puts back the last
+  // one removed, while the session lasts. False when nothing changed.
+  bool elimina(std::int64_t id);
+  bool annullaElimina();
+  bool puoAnnullare() const { return !eliminate_.empty(); }
+  // A copy of a record, as a new one of now; its id, 0 when not kept.
+  std::int64_t duplica(std::int64_t id, std::string quando);
 
  private:
+  void conserva();
+
+  std::unique_ptr<archivio::Archivio> archivio_;
   prezzi::Preventivi preventivi_;
-  std::optional<Stima> ultima_;                 // the last price, while its line is shown
-  bool nellElenco_ = false;                     // ultima_ is stime_.front()
+  std::optional<Stima> ultima_;  // the last price, while its line is shown
+  std::optional<Stima> riaperta_;
+  std::optional<Riapertura> riapertura_;
   const catalogo::Foglia* macchina_ = nullptr;  // the machine the quotes belong to
-  std::deque<Stima> stime_;
+  std::vector<Stima> eliminate_;                // for annullaElimina, the last at the back
+  std::int64_t staccata_ = 0;  // the id of the record shown, when it was removed
 };
 
 }  // namespace sp

@@ -1,5 +1,6 @@
 #include "finestra/stime.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "finestra/outlets.h"
@@ -63,7 +64,7 @@ class Righe {
 
 constexpr std::size_t kValori = 2;
 
-std::string tabella(const std::deque<Stima>& stime, char separatore, std::string_view finRiga) {
+std::string tabella(std::span<const Stima> stime, char separatore, std::string_view finRiga) {
   std::string testo;
   Righe r(separatore);
   for (const char* titolo : {"Data", "Ora", "Macchina", "Opzioni"})
@@ -83,10 +84,11 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
   r.fine(testo, finRiga);
 
   for (const Stima& s : stime) {
-    r.campo(s.data);
-    r.campo(s.ora);
-    r.campo(s.macchina);
-    r.campo(unite(s.opzioni, ", "));
+    const prezzi::Confronti confronti = confrontiDi(s);
+    r.campo(dataDi(s));
+    r.campo(oraDi(s));
+    r.campo(macchinaDi(s));
+    r.campo(unite(opzioniDi(s), ", "));
     for (std::size_t v = 0; v < kValori; ++v) {
       r.campo(v < s.valori.size() ? s.valori[v].didascalia : "");
       r.numero(v < s.valori.size() ? std::optional(s.valori[v].valore) : std::nullopt);
@@ -94,7 +96,7 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
     r.importo(s.listino);
     r.importo(s.riferimento);
     for (std::size_t k = 0; k < kNumeroPreventivi; ++k) {
-      const prezzi::Confronto& c = s.confronti[k];
+      const prezzi::Confronto& c = confronti[k];
       r.campo(s.preventivi[k].fornitore);
       if (const std::string sbagliato = importoNonValido(s, k); !sbagliato.empty()) {
         // As typed, and marked where the difference goes.
@@ -116,45 +118,89 @@ std::string tabella(const std::deque<Stima>& stime, char separatore, std::string
 }  // namespace
 
 Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
-              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi, std::string data,
-              std::string ora) {
+              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi,
+              std::string quando) {
   Stima s;
-  s.data = std::move(data);
-  s.ora = std::move(ora);
+  s.quando = std::move(quando);
+  s.versione = STIMAPREZZI_VERSIONE;
   s.listino = prezzo.listino;
   s.riferimento = prezzo.riferimento;
-  s.preventivi = preventivi;
-  s.confronti = prezzi::confronta(preventivi, prezzo.riferimento);
+  mettiPreventivi(s, preventivi);
   const catalogo::Foglia* foglia = catalogo::fogliaDi(stato);
   if (!foglia) return s;
-  s.macchina = catalogo::percorso(*foglia);
+  s.percorso = {std::string(foglia->categoria), std::string(foglia->tipo),
+                std::string(foglia->sottotipo)};
+  s.indici = {foglia->scelta, foglia->primascelta, std::max<std::int64_t>(foglia->secondascelta, 0)};
   // A grey option keeps its state, but the rule does not read it.
   const auto bottoni = o.opzioni();
   for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
     if (bottoni[i]->state() != 0 && bottoni[i]->isEnabled() &&
         foglia->offre(catalogo::kGruppoDellOpzione[i]))
-      s.opzioni.emplace_back(catalogo::kVociOpzioni[i].didascalia);
-  const auto valore = [&](const finestra::Label& didascalia, double v, prezzi::Campo campo) {
-    const auto insieme = prezzi::ammessi(stato, campo);
+      s.opzioni.push_back({std::string(catalogo::kVociOpzioni[i].nome),
+                           std::string(catalogo::kVociOpzioni[i].didascalia)});
+  const auto valore = [&](const finestra::Label& didascalia, const finestra::TextField& campo,
+                          double v, prezzi::Campo quale) {
+    const auto insieme = prezzi::ammessi(stato, quale);
     if (insieme && prezzi::tutto(*insieme)) return;
-    s.valori.push_back({didascalia.stringValue(), v, insieme ? prezzi::descrivi(*insieme) : ""});
+    s.valori.push_back({didascalia.stringValue(), campo.stringValue(), v,
+                        insieme ? prezzi::descrivi(*insieme) : ""});
   };
-  valore(*o.lblprima, in.x, prezzi::Campo::txtprima);
-  if (foglia->haSecondoValore()) valore(*o.lblseconda, in.y, prezzi::Campo::txtseconda);
+  valore(*o.lblprima, *o.txtprima, in.x, prezzi::Campo::txtprima);
+  if (foglia->haSecondoValore()) valore(*o.lblseconda, *o.txtseconda, in.y, prezzi::Campo::txtseconda);
   return s;
+}
+
+std::string dataDi(const Stima& s) {
+  // "2026-12-19 10:31:05" → "19/12/2026".
+  if (s.quando.size() < 10) return s.quando;
+  return s.quando.substr(8, 2) + '/' + s.quando.substr(5, 2) + '/' + s.quando.substr(0, 4);
+}
+
+std::string oraDi(const Stima& s) {
+  return s.quando.size() > 11 ? s.quando.substr(11) : std::string();
+}
+
+std::string macchinaDi(const Stima& s) {
+  std::string testo;
+  for (const std::string& titolo : s.percorso)
+    if (!titolo.empty()) testo += (testo.empty() ? "" : " \u203a ") + titolo;
+  return testo;
+}
+
+std::vector<std::string> opzioniDi(const Stima& s) {
+  std::vector<std::string> opzioni;
+  for (const OpzioneStimata& o : s.opzioni)
+    opzioni.push_back(o.didascalia);
+  return opzioni;
+}
+
+prezzi::Preventivi preventiviDi(const Stima& s) {
+  prezzi::Preventivi p;
+  for (std::size_t k = 0; k < p.size(); ++k)
+    p[k] = {s.preventivi[k].fornitore, s.preventivi[k].importo};
+  return p;
+}
+
+void mettiPreventivi(Stima& s, const prezzi::Preventivi& preventivi) {
+  for (std::size_t k = 0; k < preventivi.size(); ++k)
+    s.preventivi[k] = {preventivi[k].fornitore, preventivi[k].importo};
+}
+
+prezzi::Confronti confrontiDi(const Stima& s) {
+  return prezzi::confronta(preventiviDi(s), s.riferimento);
 }
 
 std::string importoNonValido(const Stima& s, std::size_t k) {
   const std::string& testo = s.preventivi.at(k).importo;
-  if (s.confronti.at(k).importo || testo.find_first_not_of(" \t") == std::string::npos) return {};
+  if (!prezzi::importoNonValido(testo)) return {};
   return testo;
 }
 
-std::string testoTabulato(const std::deque<Stima>& stime) {
+std::string testoTabulato(std::span<const Stima> stime) {
   return tabella(stime, '\t', "\n");
 }
 
-std::string testoCsv(const std::deque<Stima>& stime) {
+std::string testoCsv(std::span<const Stima> stime) {
   return "\xef\xbb\xbf" + tabella(stime, ';', "\r\n");
 }
 

@@ -1,21 +1,23 @@
 // finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
 //
-// The estimates of a session: one row per calculation that gave a price, and
-// the same rows as text for a spreadsheet (tab-separated, for the clipboard)
-// or as a CSV file (UTF-8 with a byte-order mark, ";" between fields).
+// The record of an estimate as the window makes it at Calcola, and the same
+// records as text for a spreadsheet (tab-separated, for the clipboard) or as
+// a CSV file (UTF-8 with a byte-order mark, ";" between fields).
 //
-// A row is the one record of an estimate, and every view renders it: the
-// list's row, the CSV, the clipboard, the price sheet. It keeps what the
-// window showed when it was priced: the machine's path, the options chosen and
-// enabled as named on screen, each value the rule read with the caption its
-// field showed and its accepted range, list and reference price, and the
-// quotes typed while its price was shown, with their differences.
+// Every view renders the one record: the list's row, the CSV, the clipboard,
+// the price sheet, the script's answers. It keeps what the window showed when
+// it was priced: the machine's path, the options chosen and enabled as named
+// on screen, each value the rule read with the caption its field showed, its
+// text and accepted range, list and reference price, and the quotes typed
+// while its price was shown; their differences are worked out from them.
 #pragma once
 
-#include <deque>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "archivio/stima.h"
 #include "motore/prezzi/esito.h"
 #include "motore/prezzi/preventivi.h"
 #include "motore/prezzi/prezzo.h"
@@ -27,39 +29,39 @@ namespace finestra {
 struct Outlets;
 }
 
-struct ValoreStimato {
-  std::string didascalia;  // the field's caption
-  double valore = 0;       // the number the field's text read as
-  std::string ammessi;     // "Valori ammessi: da 41 a 170"; empty without a rule
-};
+using archivio::OpzioneStimata;
+using archivio::Stima;
+using archivio::ValoreStimato;
 
-struct Stima {
-  std::string data;                  // "18/12/2026"
-  std::string ora;                   // "20:31:05"
-  std::string macchina;              // "Categoria › Tipo › Sottotipo"
-  std::vector<std::string> opzioni;  // the options chosen and enabled, as named on screen
-  std::vector<ValoreStimato> valori;
-  double listino = 0;
-  double riferimento = 0;
-  prezzi::Preventivi preventivi;
-  prezzi::Confronti confronti;
-};
-
-// The row of a priced calculation of the selection `stato` with the values
-// `in`, as the window `o` shows it, the quotes typed at the time. A field
-// whose accepted set is any value is not read and gives no value.
+// The record of a priced calculation of the selection `stato` with the values
+// `in`, as the window `o` shows it, the quotes typed at the time, at the
+// moment `quando` ("2026-12-19 10:31:05"). A field whose accepted set is any
+// value is not read and gives no value.
 Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
-              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi, std::string data,
-              std::string ora);
+              const prezzi::Prezzo& prezzo, const prezzi::Preventivi& preventivi,
+              std::string quando);
+
+// "19/12/2026" and "10:31:05": the record's moment as the views write it.
+std::string dataDi(const Stima& s);
+std::string oraDi(const Stima& s);
+// "Categoria › Tipo › Sottotipo", or "Categoria › Tipo" without a sub-type.
+std::string macchinaDi(const Stima& s);
+// The options' captions.
+std::vector<std::string> opzioniDi(const Stima& s);
+
+// The record's quotes, and each compared with its reference price.
+prezzi::Preventivi preventiviDi(const Stima& s);
+prezzi::Confronti confrontiDi(const Stima& s);
+void mettiPreventivi(Stima& s, const prezzi::Preventivi& preventivi);
 
 // The quote k of `s` as typed when it is no amount; empty when it is one or
 // the slot is empty.
 std::string importoNonValido(const Stima& s, std::size_t k);
 
 // The rows with a header, tab-separated, one line each: for the clipboard.
-std::string testoTabulato(const std::deque<Stima>& stime);
+std::string testoTabulato(std::span<const Stima> stime);
 // The rows as a CSV file: a byte-order mark, then the header and one line per
 // row, ";" between fields, CRLF line ends.
-std::string testoCsv(const std::deque<Stima>& stime);
+std::string testoCsv(std::span<const Stima> stime);
 
 }  // namespace sp
