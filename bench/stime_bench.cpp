@@ -26,16 +26,17 @@ sp::Sessione sessione(std::size_t n) {
     f.txtprima.type(std::to_string(80 + i % 50));
     f.calcola.click();
     s.calcolato(app.delegate.outlets(), app.stato, {f.txtprima.doubleValue(), 0},
-                f.prnquotaro.text(), {"18/12/2026", "20:31:05"});
+                f.prnquotaro.text(), "2026-12-18 20:31:05");
   }
   return s;
 }
 
 void BM_csv_10000_stime(benchmark::State& state) {
   const sp::Sessione s = sessione(10000);
-  if (s.stime().size() != 10000) state.SkipWithError("the selection gave no price");
+  const std::vector<sp::Stima> stime = s.stime();
+  if (stime.size() != 10000) state.SkipWithError("the selection gave no price");
   for (auto _ : state) {
-    std::string csv = sp::testoCsv(s.stime());
+    std::string csv = sp::testoCsv(stime);
     benchmark::DoNotOptimize(csv.data());
   }
 }

@@ -45,13 +45,13 @@ std::string riga(std::string_view voce, std::string_view valore, bool forte = fa
 std::string schedaHtml(const Stima& s, std::string_view versione) {
   std::string t =
       "<html><head><meta charset=\"utf-8\"></head><body style=\"font-size:11pt\">\n<h1>" +
-      std::string(kTitoloScheda) + "</h1>\n<p>" + html(s.data) + " alle " + html(s.ora) +
-      "</p>\n<h2>" + html(s.macchina) + "</h2>\n";
+      std::string(kTitoloScheda) + "</h1>\n<p>" + html(dataDi(s)) + " alle " + html(oraDi(s)) +
+      "</p>\n<h2>" + html(macchinaDi(s)) + "</h2>\n";
 
   t += "<table width=\"100%\" cellpadding=\"4\">\n";
   std::string opzioni;
-  for (const std::string& o : s.opzioni)
-    opzioni += (opzioni.empty() ? "" : ", ") + html(o);
+  for (const OpzioneStimata& o : s.opzioni)
+    opzioni += (opzioni.empty() ? "" : ", ") + html(o.didascalia);
   t += riga("Opzioni", opzioni.empty() ? "nessuna" : opzioni);
   for (const ValoreStimato& v : s.valori) {
     std::string valore = html(prezzi::formatta(v.valore));
@@ -66,8 +66,9 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
   t += "</table>\n";
 
   std::string preventivi;
+  const prezzi::Confronti confronti = confrontiDi(s);
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
-    const prezzi::Confronto& c = s.confronti[k];
+    const prezzi::Confronto& c = confronti[k];
     const std::string sbagliato = importoNonValido(s, k);
     if (!c.importo && sbagliato.empty()) continue;
     const std::string& fornitore = s.preventivi[k].fornitore;

@@ -24,6 +24,7 @@ void Sessione::usaArchivio(std::unique_ptr<archivio::Archivio> archivio) {
   archivio_ = archivio ? std::move(archivio) : archivio::apri(archivio::kInMemoria);
   // A record removed from another archive cannot come back into this one.
   eliminate_.clear();
+  ++righeCambiate_;
 }
 
 void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingressi in,
@@ -55,7 +56,7 @@ void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, p
     return;
   }
   ultima_ = stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando));
-  archivio_->aggiungi(*ultima_);
+  if (archivio_->aggiungi(*ultima_) != 0) ++righeCambiate_;
   staccata_ = 0;
 }
 
@@ -82,7 +83,7 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
 
 void Sessione::conserva() {
   // A record removed while shown is not brought back by a quote.
-  if (ultima_->id != 0) archivio_->aggiorna(*ultima_);
+  if (ultima_->id != 0 && archivio_->aggiorna(*ultima_)) ++recordCambiati_;
 }
 
 prezzi::Confronti Sessione::confronti() const {
@@ -99,27 +100,38 @@ std::int64_t Sessione::conta(std::string_view filtro) const {
   return archivio_->conta(filtro);
 }
 
-bool Sessione::elimina(std::int64_t id) {
-  std::optional<Stima> s = archivio_->leggi(id);
-  if (!s || !archivio_->elimina(id)) return false;
-  eliminate_.push_back(std::move(*s));
-  if (ultima_ && ultima_->id == id) {
-    ultima_->id = 0;
-    staccata_ = id;
+bool Sessione::elimina(std::span<const std::int64_t> ids) {
+  std::vector<Stima> passo;
+  for (const std::int64_t id : ids) {
+    std::optional<Stima> s = archivio_->leggi(id);
+    if (!s || !archivio_->elimina(id)) continue;
+    passo.push_back(std::move(*s));
+    if (ultima_ && ultima_->id == id) {
+      ultima_->id = 0;
+      staccata_ = id;
+    }
   }
+  if (passo.empty()) return false;
+  eliminate_.push_back(std::move(passo));
+  ++righeCambiate_;
   return true;
 }
 
 bool Sessione::annullaElimina() {
-  if (eliminate_.empty() || !archivio_->ripristina(eliminate_.back())) return false;
-  const std::int64_t id = eliminate_.back().id;
-  eliminate_.pop_back();
-  // The record shown comes back with the quotes typed since.
-  if (ultima_ && ultima_->id == 0 && staccata_ == id) {
-    ultima_->id = id;
-    conserva();
+  if (eliminate_.empty()) return false;
+  bool rimesso = false;
+  for (const Stima& s : eliminate_.back()) {
+    if (!archivio_->ripristina(s)) continue;
+    rimesso = true;
+    // The record shown comes back with the quotes typed since.
+    if (ultima_ && ultima_->id == 0 && staccata_ == s.id) {
+      ultima_->id = s.id;
+      conserva();
+    }
   }
-  return true;
+  eliminate_.pop_back();
+  ++righeCambiate_;
+  return rimesso;
 }
 
 std::int64_t Sessione::duplica(std::int64_t id, std::string quando) {
@@ -127,7 +139,9 @@ std::int64_t Sessione::duplica(std::int64_t id, std::string quando) {
   if (!s) return 0;
   s->id = 0;
   s->quando = std::move(quando);
-  return archivio_->aggiungi(*s);
+  const std::int64_t nuovo = archivio_->aggiungi(*s);
+  if (nuovo != 0) ++righeCambiate_;
+  return nuovo;
 }
 
 }  // namespace sp

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,13 +81,20 @@ class Sessione {
                            std::int64_t quanti = 1'000'000) const;
   std::int64_t conta(std::string_view filtro = {}) const;
 
-  // Removes a record from the archive; `annullaElimina` puts back the last
-  // one removed, while the session lasts. False when nothing changed.
-  bool elimina(std::int64_t id);
+  // Removes records from the archive, as one step that `annullaElimina`
+  // undoes while the session lasts (the last step first). False when none
+  // was removed.
+  bool elimina(std::span<const std::int64_t> ids);
+  bool elimina(std::int64_t id) { return elimina(std::span(&id, 1)); }
   bool annullaElimina();
   bool puoAnnullare() const { return !eliminate_.empty(); }
   // A copy of a record, as a new one of now; its id, 0 when not kept.
   std::int64_t duplica(std::int64_t id, std::string quando);
+
+  // Counters of the changes the session made to the archive: records come
+  // or go (or another archive is used), and records change in place.
+  std::int64_t righeCambiate() const { return righeCambiate_; }
+  std::int64_t recordCambiati() const { return recordCambiati_; }
 
  private:
   void conserva();
@@ -97,8 +105,10 @@ class Sessione {
   std::optional<Stima> riaperta_;
   std::optional<Riapertura> riapertura_;
   const catalogo::Foglia* macchina_ = nullptr;  // the machine the quotes belong to
-  std::vector<Stima> eliminate_;                // for annullaElimina, the last at the back
-  std::int64_t staccata_ = 0;  // the id of the record shown, when it was removed
+  std::vector<std::vector<Stima>> eliminate_;   // for annullaElimina, the last at the back
+  std::int64_t staccata_ = 0;
+  std::int64_t righeCambiate_ = 0;
+  std::int64_t recordCambiati_ = 0;  // the id of the record shown, when it was removed
 };
 
 }  // namespace sp

@@ -260,11 +260,12 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
-  pannello = new PannelloStime(sessione);
+  pannello = new PannelloStime(sessione, [this](const Stima& s) { apri(s); });
   layout->addWidget(pannello, 1);
   barra = std::make_unique<MenuQt>(
       *static_cast<QMainWindow*>(w), sessione, [this] { return importo(prnquotaro->text()); },
-      [this] { cercaMacchina(); });
+      [this] { cercaMacchina(); }, [this] { return pannello->daEsportare(); },
+      [this](const std::string& dove) { apriArchivio(dove); });
   static_cast<QMainWindow*>(w)->setCentralWidget(costruisciAggiunte(contenuto, layout));
 
   // Tab goes down the window as it reads: menus, options group by group,
@@ -284,7 +285,13 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       QWidget::setTabOrder(dopo, campo);
       dopo = campo;
     }
-  QWidget::setTabOrder(dopo, pannello->svuota);
+  for (QWidget* campo : {static_cast<QWidget*>(pannello->cerca),
+                         static_cast<QWidget*>(pannello->apri),
+                         static_cast<QWidget*>(pannello->duplica),
+                         static_cast<QWidget*>(pannello->elimina)}) {
+    QWidget::setTabOrder(dopo, campo);
+    dopo = campo;
+  }
   popscelta->setFocus();  // the category menu comes first
   auto* ingresso = new IngressoGruppi(w);
   for (QRadioButton* b : contenuto->findChildren<QRadioButton*>())

@@ -44,6 +44,11 @@ class FinestraQt {
 
   // Puts the focus in the search field "Cerca macchina", its text selected.
   void cercaMacchina();
+  // Keeps the records in the archive at `dove` (a path or a URL) from now on.
+  void apriArchivio(const std::string& dove);
+  // Opens a kept record: its menus, options, values and quotes, as the
+  // user's gestures would set them, then Calcola.
+  void apri(const Stima& s);
 
   // The widgets, for tests that drive the window as a user would.
   QComboBox* popscelta;

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "archivio/archivio.h"
+#include "finestra/riapertura.h"
 #include "finestra/riga_listino.h"
 #include "finestra/suggerimenti.h"
 #include "motore/prezzi/digitato.h"
@@ -111,6 +113,57 @@ void FinestraQt::cercaMacchina() {
   cercamacchina->selectAll();
 }
 
+namespace {
+
+// A record's gestures on the real window: each through the control's own
+// signal, as the user's click or typing sends it.
+class GestiQt final : public finestra::Gesti {
+ public:
+  GestiQt(FinestraQt& f) : f_(f) {}
+  void scegli(std::size_t menu, std::int64_t n) override {
+    QComboBox* const menus[] = {f_.popscelta, f_.popprimascelta, f_.popsecondascelta};
+    const int i = static_cast<int>(n);
+    menus[menu]->setCurrentIndex(i);
+    emit menus[menu]->activated(i);
+  }
+  void premi(std::size_t opzione) override {
+    QAbstractButton* const opzioni[] = {
+        f_.RadioStandard, f_.RadioCVT,          f_.RadioPowershift, f_.radiocabina,
+        f_.radionocabina, f_.CBReversibile,     f_.radiogomma,      f_.radioacciaio,
+        f_.radiofissa,    f_.radioautolivellante, f_.radiomais,     f_.radiofrumento,
+        f_.radiogirasole, f_.radiosemoventi,    f_.radiotrainate};
+    opzioni[opzione]->click();
+  }
+  void scrivi(std::size_t campo, std::string_view testo) override {
+    QLineEdit* c = campo == 0 ? f_.txtprima : f_.txtseconda;
+    const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+    c->setText(t);
+    emit c->textEdited(t);
+  }
+  void preventivo(std::size_t k, std::string_view importo, std::string_view fornitore) override {
+    const PannelloStime::Riga& r = f_.pannello->preventivi[k];
+    r.fornitore->setText(
+        QString::fromUtf8(fornitore.data(), static_cast<qsizetype>(fornitore.size())));
+    r.importo->setText(QString::fromUtf8(importo.data(), static_cast<qsizetype>(importo.size())));
+  }
+  void calcola() override { f_.calcola->click(); }
+
+ private:
+  FinestraQt& f_;
+};
+
+}  // namespace
+
+void FinestraQt::apri(const Stima& s) {
+  GestiQt gesti(*this);
+  finestra::riapri(s, outlets(), sessione, gesti);
+}
+
+void FinestraQt::apriArchivio(const std::string& dove) {
+  sessione.usaArchivio(archivio::apri(dove));
+  pannello->aggiorna();
+}
+
 // The three menu choices in order, each through the menu's own action as if
 // the user picked the item in its list.
 void FinestraQt::vaiA(const catalogo::Foglia& f) {
@@ -157,9 +210,14 @@ void FinestraQt::aggiorna() {
     box->setVisible(usato);
   }
   if (foglia) grafico->setHidden(false);
-  const std::optional<Stima> ultima = sessione.scheda();
+  const std::optional<Stima>& ultima = sessione.scheda();
+  // A record opened again says its saved price beside today's when they differ.
+  const std::string riaperta =
+      sessione.riapertura() ? finestra::rigaRiapertura(*sessione.riapertura()) : std::string();
   rigalistino->setText(QString::fromStdString(
-      finestra::rigaListino(prnquotaro->text().toStdString(), ultima ? ultima->listino : 0)));
+      !riaperta.empty() ? riaperta
+                        : finestra::rigaListino(prnquotaro->text().toStdString(),
+                                                ultima ? ultima->listino : 0)));
 
   // The typed values as Calcola takes them: a refused text marks nothing.
   const auto valore = [](const QLineEdit* campo, const QLabel* didascalia) {

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <string>
 
+#include "archivio/archivio.h"
 #include "finestra/app_delegate.h"
 #include "motore/stato/stato_scelte.h"
 #include "qt/finestra_qt.h"
@@ -42,9 +44,20 @@ int main(int argc, char** argv) {
   QObject::connect(&applicazione, &QApplication::aboutToQuit,
                    [&delegate] { delegate.applicationWillTerminate(); });
 
+  // stimaprezzi [--archivio PERCORSO|URL]: the desktop's archive by default.
+  std::string archivio = sp::archivio::percorsoPredefinito();
+  const QStringList argomenti = QApplication::arguments();
+  for (qsizetype i = 1; i < argomenti.size(); ++i) {
+    if (argomenti[i] == QLatin1String("--archivio") && i + 1 < argomenti.size())
+      archivio = argomenti[++i].toStdString();
+    else if (argomenti[i].startsWith(QLatin1String("--archivio=")))
+      archivio = argomenti[i].mid(11).toStdString();
+  }
+
   finestra.finestra()->show();
-  // Reading the icon's images takes a twentieth of the start-up: it waits
-  // until the window has been sent to the screen.
+  // Reading the icon's images takes a twentieth of the start-up, and opening
+  // the archive more: they wait until the window has been sent to the screen.
   QTimer::singleShot(0, mettiIcona);
+  QTimer::singleShot(0, [&finestra, archivio] { finestra.apriArchivio(archivio); });
   return QApplication::exec();
 }

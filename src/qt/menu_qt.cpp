@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLibrary>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,14 +51,20 @@ QString testoInformazioni() {
 }
 
 MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString()> prezzo,
-               std::function<void()> cerca)
-    : finestra_(finestra), sessione_(sessione), prezzo_(std::move(prezzo)) {
+               std::function<void()> cerca, std::function<std::vector<Stima>()> daEsportare,
+               std::function<void(const std::string&)> scegliArchivio)
+    : finestra_(finestra),
+      sessione_(sessione),
+      prezzo_(std::move(prezzo)),
+      daEsportare_(std::move(daEsportare)) {
   QMenuBar* barra = finestra.menuBar();
   QMenu* file = barra->addMenu(QStringLiteral("&File"));
   stampa = file->addAction(QStringLiteral("&Stampa\u2026"));
   stampa->setShortcut(QKeySequence::Print);
   pdf = file->addAction(QStringLiteral("Esporta &PDF\u2026"));
   csv = file->addAction(QStringLiteral("Esporta stime &CSV\u2026"));
+  file->addSeparator();
+  archivio = file->addAction(QStringLiteral("&Archivio\u2026"));
   file->addSeparator();
   esci = file->addAction(QStringLiteral("&Esci"));
   esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -88,6 +95,15 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
   QObject::connect(csv, &QAction::triggered, [this] {
     salvaCon(QStringLiteral("Esporta stime CSV"), QStringLiteral("File CSV (*.csv)"),
              QStringLiteral("stime.csv"), &MenuQt::esportaCsv);
+  });
+  QObject::connect(archivio, &QAction::triggered, [this, scegliArchivio] {
+    bool ok = false;
+    const QString dove = QInputDialog::getText(
+        &finestra_, QStringLiteral("Archivio delle stime"),
+        QStringLiteral("File SQLite, oppure l\u2019archivio condiviso dell\u2019ufficio "
+                       "(postgresql://utente@host/db):"),
+        QLineEdit::Normal, QString::fromStdString(sessione_.archivio().dove()), &ok);
+    if (ok && !dove.trimmed().isEmpty()) scegliArchivio(dove.trimmed().toStdString());
   });
   QObject::connect(esci, &QAction::triggered, &finestra_, &QWidget::close);
   QObject::connect(copiaPrezzo, &QAction::triggered, [this] {
@@ -134,7 +150,7 @@ std::optional<std::string> MenuQt::esportaPdf(const std::string& percorso) {
 }
 
 std::optional<std::string> MenuQt::esportaCsv(const std::string& percorso) {
-  return mostraSeFallito(base::scriviFileSicuro(percorso, testoCsv(sessione_.stime())));
+  return mostraSeFallito(base::scriviFileSicuro(percorso, testoCsv(daEsportare_())));
 }
 
 }  // namespace sp

@@ -1,7 +1,8 @@
 // qt: the Qt window, the one folder whose files include Qt Widgets.
 //
 // The window's menu bar and what its items do: print and save the price
-// sheet, save the estimates as CSV, copy the price, quit, and the About box.
+// sheet, save the estimates as CSV, choose the archive, copy the price, quit,
+// and the About box.
 // A failed save is told in a critical message over the window, and nothing
 // is lost.
 #pragma once
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "finestra/sessione.h"
 
@@ -20,9 +22,11 @@ namespace sp {
 class MenuQt {
  public:
   // `prezzo` gives the amount the result line shows; `cerca` takes the user
-  // to the search field.
+  // to the search field; `daEsportare` gives the records to save as CSV;
+  // `archivio` keeps the records in another archive.
   MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString()> prezzo,
-         std::function<void()> cerca);
+         std::function<void()> cerca, std::function<std::vector<Stima>()> daEsportare,
+         std::function<void(const std::string&)> archivio);
 
   // The sheet's items are enabled while there is a price.
   void aggiorna();
@@ -34,6 +38,7 @@ class MenuQt {
   QAction* stampa;
   QAction* pdf;
   QAction* csv;
+  QAction* archivio;
   QAction* esci;
   QAction* copiaPrezzo;
   QAction* cercaMacchina;
@@ -47,6 +52,7 @@ class MenuQt {
   QMainWindow& finestra_;
   Sessione& sessione_;
   std::function<QString()> prezzo_;
+  std::function<std::vector<Stima>()> daEsportare_;
 };
 
 // The text of the About box.

@@ -28,47 +28,65 @@ int altezzaElenco(const QFontMetrics& metriche) {
   return 9 * metriche.lineSpacing();
 }
 
-// Ctrl+C on the list copies its selected rows, before any shortcut of the
-// window's menus takes the key.
-class Elenco final : public QTreeWidget {
+// The list's keys, before any shortcut of the window's menus takes them:
+// Ctrl+C copies the selected rows, Return opens the current one, Canc
+// removes the selected ones, Ctrl+Z brings back the last removed.
+class Elenco final : public QTreeView {
  public:
-  explicit Elenco(const PannelloStime& pannello) : pannello_(pannello) {
+  explicit Elenco(PannelloStime& pannello) : pannello_(pannello) {
     setMinimumHeight(altezzaElenco(fontMetrics()));
   }
-  QSize sizeHint() const override { return {QTreeWidget::sizeHint().width(), minimumHeight()}; }
+  QSize sizeHint() const override { return {QTreeView::sizeHint().width(), minimumHeight()}; }
 
  protected:
   bool event(QEvent* evento) override {
-    if (evento->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+    if (evento->type() == QEvent::ShortcutOverride && propria(static_cast<QKeyEvent*>(evento))) {
       evento->accept();
       return true;
     }
-    return QTreeWidget::event(evento);
+    return QTreeView::event(evento);
   }
   void keyPressEvent(QKeyEvent* evento) override {
     if (evento->matches(QKeySequence::Copy)) {
       QGuiApplication::clipboard()->setText(pannello_.righeSelezionate());
-      evento->accept();
+    } else if (evento->matches(QKeySequence::Undo)) {
+      pannello_.annullaEliminazione();
+    } else if (evento->key() == Qt::Key_Delete && evento->modifiers() == Qt::NoModifier) {
+      pannello_.eliminaSelezionate();
+    } else if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+               evento->modifiers() == Qt::NoModifier) {
+      pannello_.apriCorrente();
+    } else {
+      QTreeView::keyPressEvent(evento);
       return;
     }
-    QTreeWidget::keyPressEvent(evento);
+    evento->accept();
   }
 
  private:
-  const PannelloStime& pannello_;
+  static bool propria(const QKeyEvent* e) {
+    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Undo) ||
+           e->key() == Qt::Key_Delete;
+  }
+  PannelloStime& pannello_;
 };
+
+const QStringList kTitoli = {QStringLiteral("Data"),        QStringLiteral("Ora"),
+                             QStringLiteral("Macchina"),    QStringLiteral("Opzioni"),
+                             QStringLiteral("Valori"),      QStringLiteral("Listino"),
+                             QStringLiteral("Riferimento"), QStringLiteral("Preventivi")};
 
 QStringList colonne(const Stima& s) {
   QStringList opzioni;
-  for (const std::string& o : s.opzioni)
-    opzioni << qs(o);
+  for (const OpzioneStimata& o : s.opzioni)
+    opzioni << qs(o.didascalia);
   QStringList valori;
   for (const ValoreStimato& v : s.valori)
     valori << qs(v.didascalia + " " + prezzi::formatta(v.valore));
   QStringList preventivi;
+  const prezzi::Confronti confronti = confrontiDi(s);
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
-    const prezzi::Confronto& c = s.confronti[k];
+    const prezzi::Confronto& c = confronti[k];
     const std::string sbagliato = importoNonValido(s, k);
     if (!c.importo && sbagliato.empty()) continue;
     QString p = qs(s.preventivi[k].fornitore);
@@ -81,8 +99,9 @@ QStringList colonne(const Stima& s) {
     if (c.percento) p += QStringLiteral(" (%1 %)").arg(qs(prezzi::percentuale(*c.percento)));
     preventivi << p;
   }
-  return {qs(s.ora),
-          qs(s.macchina),
+  return {qs(dataDi(s)),
+          qs(oraDi(s)),
+          qs(macchinaDi(s)),
           opzioni.join(QStringLiteral(", ")),
           valori.join(QStringLiteral("; ")),
           euro(s.listino),
@@ -92,8 +111,61 @@ QStringList colonne(const Stima& s) {
 
 }  // namespace
 
-PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
-    : QWidget(genitore), sessione_(sessione) {
+int ModelloStime::rowCount(const QModelIndex& genitore) const {
+  return genitore.isValid() ? 0 : righe_;
+}
+
+int ModelloStime::columnCount(const QModelIndex& genitore) const {
+  return genitore.isValid() ? 0 : static_cast<int>(kTitoli.size());
+}
+
+QVariant ModelloStime::data(const QModelIndex& indice, int ruolo) const {
+  if (ruolo != Qt::DisplayRole && ruolo != Qt::ToolTipRole) return {};
+  const Stima* s = stima(indice.row());
+  if (!s) return {};
+  return colonne(*s).value(indice.column());
+}
+
+QVariant ModelloStime::headerData(int sezione, Qt::Orientation verso, int ruolo) const {
+  if (verso != Qt::Horizontal || ruolo != Qt::DisplayRole) return {};
+  return kTitoli.value(sezione);
+}
+
+void ModelloStime::ricarica() {
+  beginResetModel();
+  pagine_.clear();
+  righe_ = static_cast<int>(std::min<std::int64_t>(sessione_.conta(filtro_), INT_MAX));
+  endResetModel();
+}
+
+void ModelloStime::rinfresca() {
+  pagine_.clear();
+  if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, columnCount() - 1));
+}
+
+void ModelloStime::filtra(const QString& filtro) {
+  filtro_ = filtro.toStdString();
+  ricarica();
+}
+
+const Stima* ModelloStime::stima(int riga) const {
+  if (riga < 0 || riga >= righe_) return nullptr;
+  const int pagina = riga / kPagina;
+  auto trovata = pagine_.find(pagina);
+  if (trovata == pagine_.end()) {
+    // A few pages around the rows in view are enough.
+    if (pagine_.size() > 64) pagine_.clear();
+    trovata = pagine_.emplace(pagina, sessione_.stime(filtro_, std::int64_t{pagina} * kPagina,
+                                                      kPagina))
+                  .first;
+  }
+  const auto i = static_cast<std::size_t>(riga % kPagina);
+  return i < trovata->second.size() ? &trovata->second[i] : nullptr;
+}
+
+PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&)> apriStima,
+                             QWidget* genitore)
+    : QWidget(genitore), modello(sessione), sessione_(sessione), apri_(std::move(apriStima)) {
   auto* griglia = new QGridLayout;
   griglia->addWidget(new QLabel(QStringLiteral("Fornitore")), 0, 1);
   griglia->addWidget(new QLabel(QStringLiteral("Preventivo in euro")), 0, 2);
@@ -126,19 +198,41 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
   }
   griglia->setColumnStretch(3, 1);
 
-  svuota = new QPushButton(QStringLiteral("Svuota l\u2019elenco"));
-  connect(svuota, &QPushButton::clicked, this, [this] {
-    sessione_.svuota();
-    aggiorna();
+  cerca = new QLineEdit;
+  cerca->setPlaceholderText(QStringLiteral("macchina, fornitore o data (19/12/2026)"));
+  cerca->setAccessibleName(QStringLiteral("Cerca nelle stime"));
+  cerca->setClearButtonEnabled(true);
+  connect(cerca, &QLineEdit::textChanged, this, [this](const QString& testo) {
+    modello.filtra(testo);
+    if (!elenco && modello.rowCount() > 0) creaElenco();
+    abilita();
   });
+  auto* etichetta = new QLabel(QStringLiteral("Ce&rca"));
+  etichetta->setBuddy(cerca);
+  apri = new QPushButton(QStringLiteral("&Apri"));
+  duplica = new QPushButton(QStringLiteral("D&uplica"));
+  elimina = new QPushButton(QStringLiteral("E&limina"));
+  connect(apri, &QPushButton::clicked, this, [this] { apriCorrente(); });
+  connect(duplica, &QPushButton::clicked, this, [this] { duplicaCorrente(); });
+  connect(elimina, &QPushButton::clicked, this, [this] { eliminaSelezionate(); });
+
+  avviso = new QLabel;
+  avviso->setWordWrap(true);
+  avviso->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  avviso->setHidden(true);
 
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->addLayout(griglia);
   auto* titolo = new QHBoxLayout;
-  titolo->addWidget(new QLabel(QStringLiteral("Stime di questa sessione")), 1);
-  titolo->addWidget(svuota);
+  titolo->addWidget(new QLabel(QStringLiteral("Stime")));
+  titolo->addWidget(etichetta);
+  titolo->addWidget(cerca, 1);
+  titolo->addWidget(apri);
+  titolo->addWidget(duplica);
+  titolo->addWidget(elimina);
   layout_->addLayout(titolo);
+  layout_->addWidget(avviso);
   vuoto_ = new QLabel(QStringLiteral("Ogni calcolo che d\u00e0 un prezzo aggiunge qui una riga."));
   // As tall as the list that comes in its place, so that the window keeps its size.
   vuoto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -153,19 +247,33 @@ PannelloStime::PannelloStime(Sessione& sessione, QWidget* genitore)
 void PannelloStime::creaElenco() {
   elenco = new Elenco(*this);
   elenco->setRootIsDecorated(false);
+  elenco->setUniformRowHeights(true);
   elenco->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  elenco->setHeaderLabels({QStringLiteral("Ora"), QStringLiteral("Macchina"),
-                           QStringLiteral("Opzioni"), QStringLiteral("Valori"),
-                           QStringLiteral("Listino"), QStringLiteral("Riferimento"),
-                           QStringLiteral("Preventivi")});
-  elenco->setAccessibleName(QStringLiteral("Stime di questa sessione"));
+  elenco->setModel(&modello);
+  elenco->setAccessibleName(QStringLiteral("Stime"));
+  connect(elenco, &QTreeView::doubleClicked, this, [this] { apriCorrente(); });
+  connect(elenco->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { abilita(); });
   delete layout_->takeAt(layout_->count() - 1);   // the stretch
   delete layout_->replaceWidget(vuoto_, elenco);  // the placeholder's layout item
   layout_->setStretchFactor(elenco, 1);
   elenco->setVisible(isVisible());
   delete vuoto_;
   vuoto_ = nullptr;
-  QWidget::setTabOrder(svuota, elenco);
+  QWidget::setTabOrder(elimina, elenco);
+}
+
+void PannelloStime::ricarica() {
+  modello.ricarica();
+  modifiche_ = sessione_.righeCambiate();
+  if (!elenco && modello.rowCount() > 0) creaElenco();
+  // Every column but the last, which takes the rest, as wide as its texts
+  // in view: the list scrolls sideways rather than cut the machine or the
+  // values.
+  if (elenco)
+    for (int c = 0; c + 1 < modello.columnCount(); ++c)
+      elenco->resizeColumnToContents(c);
+  abilita();
 }
 
 void PannelloStime::aggiorna() {
@@ -184,38 +292,83 @@ void PannelloStime::aggiorna() {
     if (c.minimo && c.differenza) testo += QStringLiteral(" \u2013 il pi\u00f9 basso");
     preventivi[k].esito->setText(testo);
   }
-  // Rows only ever come at the top, or all go at once.
-  const auto& stime = sessione_.stime();
-  svuota->setEnabled(!stime.empty());
-  if (!elenco && stime.empty()) return;
-  if (!elenco) creaElenco();
-  if (stime.size() < righeMostrate_) {
-    elenco->clear();
-    righeMostrate_ = 0;
+  const QString messaggio = qs(sessione_.archivio().avviso());
+  avviso->setText(messaggio);
+  avviso->setHidden(messaggio.isEmpty());
+  if (sessione_.righeCambiate() != modifiche_) {
+    ricarica();
+  } else if (sessione_.recordCambiati() != cambiati_) {
+    // A record's quotes: the rows stay where they are, with their texts anew.
+    modello.rinfresca();
   }
-  const bool nuove = stime.size() > righeMostrate_;
-  for (std::size_t i = stime.size() - righeMostrate_; i-- > 0;)
-    elenco->insertTopLevelItem(0, new QTreeWidgetItem(colonne(stime[i])));
-  righeMostrate_ = stime.size();
-  // The newest row takes the quotes typed while its price is shown.
-  if (QTreeWidgetItem* prima = elenco->topLevelItem(0); prima && !stime.empty()) {
-    const QStringList testi = colonne(stime.front());
-    for (int c = 0; c < testi.size(); ++c)
-      if (prima->text(c) != testi[c]) prima->setText(c, testi[c]);
-  }
-  // Every column but the last, which takes the rest, as wide as its texts:
-  // the list scrolls sideways rather than cut the machine or the values.
-  if (nuove)
-    for (int c = 0; c + 1 < elenco->columnCount(); ++c)
-      elenco->resizeColumnToContents(c);
+  cambiati_ = sessione_.recordCambiati();
+}
+
+std::vector<const Stima*> PannelloStime::selezionate() const {
+  std::vector<const Stima*> scelte;
+  if (!elenco) return scelte;
+  QModelIndexList righe = elenco->selectionModel()->selectedRows();
+  std::sort(righe.begin(), righe.end());
+  for (const QModelIndex& r : righe)
+    if (const Stima* s = modello.stima(r.row())) scelte.push_back(s);
+  return scelte;
+}
+
+void PannelloStime::abilita() {
+  const bool corrente = elenco && elenco->currentIndex().isValid();
+  const bool scelte = elenco && elenco->selectionModel()->hasSelection();
+  apri->setEnabled(corrente);
+  duplica->setEnabled(corrente);
+  elimina->setEnabled(scelte);
 }
 
 QString PannelloStime::righeSelezionate() const {
-  std::deque<Stima> scelte;
-  const auto& stime = sessione_.stime();
-  for (int i = 0; elenco && i < elenco->topLevelItemCount(); ++i)
-    if (elenco->topLevelItem(i)->isSelected()) scelte.push_back(stime[static_cast<std::size_t>(i)]);
+  std::vector<Stima> scelte;
+  for (const Stima* s : selezionate())
+    scelte.push_back(*s);
   return qs(testoTabulato(scelte));
+}
+
+std::vector<Stima> PannelloStime::daEsportare() const {
+  std::vector<Stima> scelte;
+  for (const Stima* s : selezionate())
+    scelte.push_back(*s);
+  if (!scelte.empty()) return scelte;
+  return sessione_.stime(cerca->text().toStdString());
+}
+
+void PannelloStime::apriCorrente() {
+  if (!elenco) return;
+  const Stima* s = modello.stima(elenco->currentIndex().row());
+  if (!s) return;
+  const Stima copia = *s;  // the list is read again as it opens
+  apri_(copia);
+}
+
+void PannelloStime::duplicaCorrente() {
+  if (!elenco) return;
+  const Stima* s = modello.stima(elenco->currentIndex().row());
+  if (!s) return;
+  sessione_.duplica(s->id, adesso());
+  aggiorna();
+  // The copy is the newest: it comes first.
+  elenco->setCurrentIndex(modello.index(0, 0));
+}
+
+void PannelloStime::eliminaSelezionate() {
+  std::vector<std::int64_t> ids;
+  for (const Stima* s : selezionate())
+    ids.push_back(s->id);
+  const int prima = elenco ? elenco->currentIndex().row() : 0;
+  sessione_.elimina(ids);
+  aggiorna();
+  if (elenco && modello.rowCount() > 0)
+    elenco->setCurrentIndex(modello.index(std::min(prima, modello.rowCount() - 1), 0));
+}
+
+void PannelloStime::annullaEliminazione() {
+  if (!sessione_.annullaElimina()) return;
+  aggiorna();
 }
 
 }  // namespace sp

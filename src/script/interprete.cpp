@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_sicuro.h"
+#include "finestra/riapertura.h"
 #include "finestra/scheda.h"
 #include "finestra/suggerimenti.h"
 #include "motore/catalogo/ricerca.h"
@@ -209,9 +210,54 @@ void numero(ScrittoreJson& j, std::optional<double> v) {
     j.nullo();
 }
 
+// One record, as `aggiunte.stima` and `archivio` give it.
+void stima(ScrittoreJson& j, const Stima& s) {
+  j.apri('{');
+  j.chiave("id").intero(s.id);
+  j.chiave("quando").stringa(s.quando);
+  j.chiave("percorso").apri('[');
+  for (const std::string& titolo : s.percorso)
+    if (!titolo.empty()) j.stringa(titolo);
+  j.chiudi(']');
+  j.chiave("indici").apri('[');
+  for (std::size_t i = 0; i < s.indici.size(); ++i)
+    if (!s.percorso[i].empty()) j.intero(s.indici[i]);
+  j.chiudi(']');
+  j.chiave("opzioni").apri('[');
+  for (const OpzioneStimata& o : s.opzioni)
+    j.stringa(o.didascalia);
+  j.chiudi(']');
+  j.chiave("valori").apri('[');
+  for (const ValoreStimato& v : s.valori) {
+    j.apri('{');
+    j.chiave("didascalia").stringa(v.didascalia);
+    j.chiave("testo").stringa(v.testo);
+    j.chiave("valore").reale(v.valore);
+    j.chiudi('}');
+  }
+  j.chiudi(']');
+  j.chiave("listino").reale(s.listino);
+  j.chiave("riferimento").reale(s.riferimento);
+  j.chiave("preventivi").apri('[');
+  const prezzi::Confronti confronti = confrontiDi(s);
+  for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
+    j.apri('{');
+    j.chiave("fornitore").stringa(s.preventivi[k].fornitore);
+    j.chiave("testo").stringa(s.preventivi[k].importo);
+    numero(j.chiave("importo"), confronti[k].importo);
+    j.chiave("valido").booleano(!prezzi::importoNonValido(s.preventivi[k].importo));
+    j.chiudi('}');
+  }
+  j.chiudi(']');
+  j.chiave("versione").stringa(s.versione);
+  j.chiudi('}');
+}
+
 // What the window shows beside today's outlets: the accepted set and the line
-// under each value field, the quote slots and the list of estimates.
-void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione) {
+// under each value field, the quote slots, the current record and the number
+// of records the list shows.
+void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione,
+              std::string_view filtro) {
   const Suggerimenti s = suggerimentiDi(app);
   j.apri('{');
   j.chiave("ammessi").apri('{');
@@ -236,7 +282,11 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione)
     j.chiudi('}');
   }
   j.chiudi(']');
-  j.chiave("stime").intero(static_cast<std::int64_t>(sessione.stime().size()));
+  if (const auto& corrente = sessione.scheda())
+    stima(j.chiave("stima"), *corrente);
+  else
+    j.chiave("stima").nullo();
+  j.chiave("stime").intero(sessione.conta(filtro));
   j.chiudi('}');
 }
 
@@ -298,7 +348,14 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j.chiave("prezzostampa").stringa(s.prezzostampa);
   j.chiudi('}');
 
-  aggiunte(j.chiave("aggiunte"), app_, sessione_);
+  aggiunte(j.chiave("aggiunte"), app_, sessione_, filtro_);
+  if (aperta_) {
+    j.chiave("aperta").apri('{');
+    j.chiave("id").intero(aperta_->id);
+    j.chiave("prezzo_salvato").reale(aperta_->prezzoSalvato);
+    numero(j.chiave("prezzo_attuale"), aperta_->prezzoAttuale);
+    j.chiudi('}');
+  }
   j.chiudi('}');
   return std::move(j).risultato();
 }
@@ -331,20 +388,76 @@ std::optional<std::string_view> Interprete::vai(std::string_view testo) {
   return std::nullopt;
 }
 
+std::string Interprete::elencoArchivio() const {
+  ScrittoreJson j;
+  j.apri('{');
+  j.chiave("ok").booleano(true);
+  j.chiave("stime").apri('[');
+  for (const Stima& s : sessione_.stime(filtro_))
+    stima(j, s);
+  j.chiudi(']');
+  j.chiudi('}');
+  return std::move(j).risultato();
+}
+
+// The gestures of opening a record, made on the window model as the
+// commands make them.
+class GestiModello final : public finestra::Gesti {
+ public:
+  GestiModello(AppModello& app, Sessione& sessione) : app_(app), sessione_(sessione) {}
+  void scegli(std::size_t menu, std::int64_t n) override {
+    FinestraModello& f = app_.finestra;
+    finestra::modello::ModelPopUp* menus[] = {&f.popscelta, &f.popprimascelta,
+                                              &f.popsecondascelta};
+    menus[menu]->choose(n);
+    dopo();
+  }
+  void premi(std::size_t opzione) override {
+    app_.finestra.opzione(catalogo::kVociOpzioni[opzione].nome)->click();
+    dopo();
+  }
+  void scrivi(std::size_t campo, std::string_view testo) override {
+    (campo == 0 ? app_.finestra.txtprima : app_.finestra.txtseconda).type(testo);
+    dopo();
+  }
+  void preventivo(std::size_t k, std::string_view importo, std::string_view fornitore) override {
+    sessione_.impostaPreventivo(k, std::string(importo), std::string(fornitore));
+  }
+  void calcola() override {
+    FinestraModello& f = app_.finestra;
+    const prezzi::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
+    f.calcola.click();
+    sessione_.calcolato(app_.delegate.outlets(), app_.stato, in, f.prnquotaro.text(), adesso());
+  }
+
+ private:
+  void dopo() { sessione_.dopoAzione(app_.stato, app_.finestra.prnquotaro.text()); }
+  AppModello& app_;
+  Sessione& sessione_;
+};
+
+void Interprete::apri(const Stima& s) {
+  // Opening chooses a machine as the menus do: the search's list goes.
+  cercato_ = false;
+  risultati_.clear();
+  GestiModello gesti(app_, sessione_);
+  finestra::riapri(s, app_.delegate.outlets(), sessione_, gesti);
+  aperta_ = sessione_.riapertura();
+}
+
 std::string Interprete::esegui(std::string_view riga, bool& esci) {
   const std::size_t primoAlert = app_.finestra.alerts.mostrati.size();
   if (const auto perche = applica(riga, esci)) return rifiuto(*perche);
   if (riga.starts_with("cerca ")) return risultati();
-  return risposta(primoAlert);
+  if (riga == "archivio" || riga.starts_with("archivio ")) return elencoArchivio();
+  const std::string r = risposta(primoAlert);
+  aperta_.reset();
+  return r;
 }
 
 // The quotes, the exports and the list: what the window's menus and the
 // fields under the result line do.
 std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
-  if (riga == "svuota stime") {
-    sessione_.svuota();
-    return std::nullopt;
-  }
   if (riga.starts_with("esporta ")) {
     std::string_view resto = riga.substr(8);
     const bool pdf = resto.starts_with("pdf ");
@@ -358,7 +471,7 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
       if (!esportazione_.pdf) return "this front end cannot write PDF";
       dati = esportazione_.pdf(schedaHtml(*scheda, STIMAPREZZI_VERSIONE));
     } else {
-      dati = testoCsv(sessione_.stime());
+      dati = testoCsv(sessione_.stime(filtro_));
     }
     if (auto errore = esportazione_.salva(percorso, dati)) return errore;
     return std::nullopt;
@@ -409,8 +522,13 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
   }
   if (riga == "cerca") return "cerca needs TEXT";
 
-  if (riga.starts_with("preventivo ") || riga.starts_with("esporta ") || riga == "svuota stime")
-    return aggiunta(riga);
+  if (riga.starts_with("preventivo ") || riga.starts_with("esporta ")) return aggiunta(riga);
+
+  // TEXT runs to the end of the line; without one, every record.
+  if (riga == "archivio" || riga.starts_with("archivio ")) {
+    filtro_ = riga.size() > 9 ? std::string(riga.substr(9)) : std::string();
+    return std::nullopt;
+  }
 
   const auto p = parole(riga);
   const std::string_view comando = p[0];
@@ -439,6 +557,18 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
   if (comando == "vai" && p.size() == 2) {
     if (const auto perche = vai(p[1])) return std::string(*perche);
     sessione_.dopoAzione(app_.stato, f.prnquotaro.text());
+    return std::nullopt;
+  }
+  if ((comando == "apri" || comando == "elimina") && p.size() == 2) {
+    const auto id = indice(p[1]);
+    if (!id) return "ID must be written in decimal digits";
+    if (comando == "elimina") {
+      if (!sessione_.elimina(*id)) return "no record of that ID";
+      return std::nullopt;
+    }
+    const std::optional<Stima> s = sessione_.archivio().leggi(*id);
+    if (!s) return "no record of that ID";
+    apri(*s);
     return std::nullopt;
   }
   if (comando == "premi" && p.size() == 2) {

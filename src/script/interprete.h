@@ -11,18 +11,24 @@
 //   vai N                choose result N of the last search, as its list does
 //                        (none after a menu chosen by hand: it empties the field)
 //   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
-//   esporta pdf|csv PATH save the price sheet or the estimates
-//   svuota stime         empty the list of estimates
+//   esporta pdf|csv PATH save the price sheet, or the records the last
+//                        `archivio` listed (every record without one)
+//   archivio [TESTO]     list the archive's records that TESTO selects, as
+//                        the window's search field over its list
+//   apri ID              open a record as the window does, and price it again
+//   elimina ID           remove a record from the archive
 //   esci                 quit
 //
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
-// "stato":{...},"aggiunte":{...}}; `cerca` answers {"ok":true,
-// "risultati":[...]}. A refused one, or a line that is no command, answers
+// "stato":{...},"aggiunte":{...}}, and `apri` "aperta":{"id",
+// "prezzo_salvato","prezzo_attuale"} too; `cerca` answers {"ok":true,
+// "risultati":[...]}, `archivio` {"ok":true,"stime":[record, ...]}. A refused one, or a line that is no command, answers
 // {"ok":false,"error":"..."} and changes nothing.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +53,10 @@ Esportazione esportazioneSuFile();
 
 class Interprete {
  public:
-  explicit Interprete(Esportazione esportazione = esportazioneSuFile())
-      : esportazione_(std::move(esportazione)) {}
+  // Keeps its records in `archivio`, or in memory without one.
+  explicit Interprete(Esportazione esportazione = esportazioneSuFile(),
+                      std::unique_ptr<archivio::Archivio> archivio = nullptr)
+      : sessione_(std::move(archivio)), esportazione_(std::move(esportazione)) {}
 
   // The answer to launch: the snapshot with no alerts.
   std::string avvio();
@@ -74,12 +82,16 @@ class Interprete {
   // Chooses result N of the last search; the reason when it cannot.
   std::optional<std::string_view> vai(std::string_view n);
   std::optional<std::string> aggiunta(std::string_view riga);
+  std::string elencoArchivio() const;
+  void apri(const Stima& s);
 
   AppModello app_;
   bool cercato_ = false;
   std::vector<const catalogo::Foglia*> risultati_;  // of the last search
   Sessione sessione_;
   Esportazione esportazione_;
+  std::string filtro_;                // of the last `archivio`
+  std::optional<Riapertura> aperta_;  // of the `apri` being answered
 };
 
 }  // namespace sp

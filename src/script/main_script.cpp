@@ -1,20 +1,42 @@
 // stimaprezzi-script: the program on the window model, driven by commands on
 // standard input, one JSON answer per line on standard output.
+//
+//   stimaprezzi-script [--archivio PATH|URL]
+//
+// The records are kept in the window's archive unless --archivio names
+// another: an SQLite file, a postgresql:// URL, or :memory: for none kept.
 #include <iostream>
 #include <string>
+#include <string_view>
 
+#include "archivio/archivio.h"
 #include "script/interprete.h"
 #ifdef STIMAPREZZI_PDF
 #include "pdf/pdf_qt.h"
 #endif
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  std::string dove = sp::archivio::percorsoPredefinito();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--archivio" && i + 1 < argc) {
+      dove = argv[++i];
+    } else if (a.starts_with("--archivio=")) {
+      dove = a.substr(11);
+    } else {
+      std::cerr << "stimaprezzi-script: argomento inatteso: " << a
+                << " (uso: stimaprezzi-script [--archivio PERCORSO|URL])\n";
+      return 2;
+    }
+  }
   sp::Esportazione esportazione = sp::esportazioneSuFile();
 #ifdef STIMAPREZZI_PDF
   esportazione.pdf = sp::pdfSchedaSenzaFinestra;
 #endif
-  sp::Interprete interprete(std::move(esportazione));
+  auto archivio = sp::archivio::apri(dove);
+  if (!archivio->avviso().empty()) std::cerr << "stimaprezzi-script: " << archivio->avviso() << '\n';
+  sp::Interprete interprete(std::move(esportazione), std::move(archivio));
   std::cout << interprete.avvio() << '\n' << std::flush;
   std::string riga;
   while (std::getline(std::cin, riga)) {

@@ -117,7 +117,7 @@ TEST_F(StimeTest, RowsAreNewestFirstAndTheCsvReadsAsAnItalianSpreadsheetDoes) {
   const auto& stime = interprete.sessione().stime();
   ASSERT_EQ(stime.size(), 2u);
   EXPECT_EQ(stime[0].valori[0].valore, 40);
-  EXPECT_EQ(stime[1].macchina, "Macchine raccolta olive \u203a Raccoglitrici semoventi da terra");
+  EXPECT_EQ(macchinaDi(stime[1]), "Macchine raccolta olive \u203a Raccoglitrici semoventi da terra");
   EXPECT_EQ(stime[1].valori[0].didascalia, "Potenza CV");
   EXPECT_EQ(stime[1].valori[0].ammessi, "Valori ammessi: da 19 a 48");
 
@@ -144,8 +144,6 @@ TEST_F(StimeTest, RowsAreNewestFirstAndTheCsvReadsAsAnItalianSpreadsheetDoes) {
   const std::string tsv = testoTabulato(interprete.sessione().stime());
   EXPECT_TRUE(tsv.starts_with("Data\tOra\tMacchina\t"));
   EXPECT_NE(tsv.find("\ta b\t1000\t"), std::string::npos) << tsv;
-
-  EXPECT_EQ(esegui("svuota stime")["aggiunte"]["stime"], 0);
 }
 
 TEST_F(StimeTest, TheSheetHoldsTheWindowsAmountsAndEscapesWhatIsTyped) {
@@ -233,10 +231,10 @@ TEST(RecordTest, GreyOptionsQuotesAfterCalcolaAndAnotherMachine) {
     esegui(riga);
   ASSERT_EQ(esegui("calcola")["window"]["radiocabina"]["enabled"], false);
   ASSERT_EQ(in.sessione().stime().size(), 1u);
-  EXPECT_EQ(in.sessione().stime().front().opzioni, std::vector<std::string>{"CVT"});
+  EXPECT_EQ(opzioniDi(in.sessione().stime().front()), std::vector<std::string>{"CVT"});
   esegui("preventivo 1 1.000 Rossi");
   esegui("preventivo 2 mille");
-  const Stima& s = in.sessione().stime().front();
+  const Stima s = in.sessione().stime().front();
   EXPECT_EQ(s.preventivi[0].fornitore, "Rossi");
   EXPECT_EQ(importoNonValido(s, 1), "mille");
   EXPECT_NE(testoCsv(in.sessione().stime()).find(";Rossi;1000;"), std::string::npos);
@@ -280,14 +278,14 @@ TEST(RecordTest, EveryMachineRecordsWhatTheWindowShows) {
       j = esegui("calcola");
       if (in.sessione().stime().size() == prima) continue;
       ++prezzate;
-      const Stima& s = in.sessione().stime().front();
+      const Stima s = in.sessione().stime().front();
       const Json& w = j["window"];
-      const std::string dove = s.macchina + ", " + std::to_string(i) + " options pressed";
+      const std::string dove = macchinaDi(s) + ", " + std::to_string(i) + " options pressed";
       std::vector<std::string> opzioni;
       for (const auto& voce : catalogo::kVociOpzioni)
         if (w[voce.nome]["state"] == 1 && w[voce.nome]["enabled"] == true)
           opzioni.emplace_back(voce.didascalia);
-      EXPECT_EQ(s.opzioni, opzioni) << dove;
+      EXPECT_EQ(opzioniDi(s), opzioni) << dove;
       std::vector<std::string> didascalie;
       for (const auto& [campo, lbl] :
            {std::pair{"txtprima", "lblprima"}, std::pair{"txtseconda", "lblseconda"}})

@@ -108,11 +108,11 @@ class AspettoQtTest : public QObject {
       QVERIFY2(!a.area()->verticalScrollBar()->isVisible(), qPrintable(percorso));
     }
     QCOMPARE(categoriePrezzate.size(), std::size_t{5});
-    QTreeWidget* elenco = a.f.pannello->elenco;
-    QVERIFY(elenco && elenco->topLevelItemCount() >= 5);
-    for (int r = 0; r < elenco->topLevelItemCount(); ++r)
-      for (const int c : {1, 3, 4, 5}) {
-        const QString testo = elenco->topLevelItem(r)->text(c);
+    QTreeView* elenco = a.f.pannello->elenco;
+    QVERIFY(elenco && elenco->model()->rowCount() >= 5);
+    for (int r = 0; r < elenco->model()->rowCount(); ++r)
+      for (const int c : {2, 4, 5, 6}) {
+        const QString testo = elenco->model()->index(r, c).data().toString();
         QVERIFY2(elenco->columnWidth(c) > elenco->fontMetrics().horizontalAdvance(testo),
                  qPrintable(testo));
       }

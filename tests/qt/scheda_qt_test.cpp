@@ -61,7 +61,8 @@ class SchedaQtTest : public QObject {
     QCOMPARE(
         voci(menu[0]),
         (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
-                     QStringLiteral("Esporta stime &CSV\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
+                     QStringLiteral("Esporta stime &CSV\u2026|"),
+                     QStringLiteral("&Archivio\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
     QCOMPARE(voci(menu[1]), (QStringList{QStringLiteral("&Copia prezzo|Ctrl+C"),
                                          QStringLiteral("Cerca &macchina|Ctrl+F")}));
     QCOMPARE(voci(menu[2]), QStringList{QStringLiteral("&Informazioni su stimaprezzi|")});
@@ -134,19 +135,25 @@ class SchedaQtTest : public QObject {
     a.olive("30");
     a.olive("40");
     PannelloStime& p = *a.f.pannello;
-    QCOMPARE(p.elenco->topLevelItemCount(), 2);
+    QAbstractItemModel* righe = p.elenco->model();
+    QCOMPARE(righe->rowCount(), 2);
     // The newest first, with the price the result line showed.
-    QVERIFY(a.f.prnquotaro->text().endsWith(p.elenco->topLevelItem(0)->text(5)));
-    p.elenco->topLevelItem(1)->setSelected(true);
+    QVERIFY(a.f.prnquotaro->text().endsWith(righe->index(0, 6).data().toString()));
+    p.elenco->selectionModel()->select(righe->index(1, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     p.elenco->setFocus();
     QTest::keyClick(p.elenco, Qt::Key_C, Qt::ControlModifier);
-    const QStringList righe = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(righe.size(), 3);  // the header, the row, the last line end
-    QVERIFY(righe[0].startsWith(QStringLiteral("Data\tOra\tMacchina")));
-    QVERIFY2(righe[1].contains(QStringLiteral("\tPotenza CV\t30\t\t\t22494,6\t17995,68\t")),
-             qPrintable(righe[1]));
-    QTest::mouseClick(p.svuota, Qt::LeftButton);
-    QCOMPARE(p.elenco->topLevelItemCount(), 0);
+    const QStringList copiate = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copiate.size(), 3);  // the header, the row, the last line end
+    QVERIFY(copiate[0].startsWith(QStringLiteral("Data\tOra\tMacchina")));
+    QVERIFY2(copiate[1].contains(QStringLiteral("\tPotenza CV\t30\t\t\t22494,6\t17995,68\t")),
+             qPrintable(copiate[1]));
+    // Canc removes the selected rows, Ctrl+Z brings them back.
+    p.elenco->selectAll();
+    QTest::keyClick(p.elenco, Qt::Key_Delete);
+    QCOMPARE(righe->rowCount(), 0);
+    QTest::keyClick(p.elenco, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(righe->rowCount(), 2);
   }
 
   // A failed save tells the user where and why; the list and the old file
@@ -187,7 +194,7 @@ class SchedaQtTest : public QObject {
     QVERIFY(messaggio);
     QCOMPARE(messaggio->icon(), QMessageBox::Critical);
     QVERIFY(messaggio->informativeText().contains(QString::fromStdString(file.string())));
-    QCOMPARE(a.f.pannello->elenco->topLevelItemCount(), 1);
+    QCOMPARE(a.f.pannello->elenco->model()->rowCount(), 1);
     std::string testo;
     std::getline(std::ifstream(file), testo);
     QCOMPARE(testo, std::string("vecchio"));

@@ -1,11 +1,15 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs PROGRAM with SCRIPT on standard input and compares its standard output
-# with EXPECTED; on a difference, prints the first line that differs.
-execute_process(COMMAND ${PROGRAM} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE uscita
-                RESULT_VARIABLE stato)
+# with EXPECTED; on a difference, prints the first line that differs. The
+# records are kept in memory, and the moment of each is written as
+# "AAAA-MM-GG hh:mm:ss", since it is the clock's.
+execute_process(COMMAND ${PROGRAM} --archivio :memory: INPUT_FILE ${SCRIPT}
+                OUTPUT_VARIABLE uscita RESULT_VARIABLE stato)
 if(NOT stato EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} ended with status ${stato}")
 endif()
+string(REGEX REPLACE "\"quando\":\"[0-9: -]+\"" "\"quando\":\"AAAA-MM-GG hh:mm:ss\""
+       uscita "${uscita}")
 file(READ ${EXPECTED} atteso)
 if(uscita STREQUAL atteso)
   return()
