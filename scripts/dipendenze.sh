@@ -12,6 +12,8 @@ pacchetti=(
   librsvg2-bin  # draws the PNG icons from the SVG
   libcli11-dev libcsv-dev  # the batch pricer's options and CSV reader
   qt6-translations-l10n  # Qt's own texts in Italian
+  libsqlite3-dev libpq-dev  # the archive of estimates
+  postgresql  # the throwaway server of the archive's tests
 )
 pacchetti+=("$@")
 

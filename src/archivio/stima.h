@@ -22,6 +22,8 @@ inline constexpr std::size_t kPreventivi = 3;
 struct OpzioneStimata {
   std::string nome;        // "btnstandard"
   std::string didascalia;  // "Standard"
+
+  bool operator==(const OpzioneStimata&) const = default;
 };
 
 struct ValoreStimato {
@@ -29,6 +31,8 @@ struct ValoreStimato {
   std::string testo;       // the field's text as typed: "6,1"
   double valore = 0;       // the number the rule read
   std::string ammessi;     // "Valori ammessi: da 41 a 170"; empty without a rule
+
+  bool operator==(const ValoreStimato&) const = default;
 };
 
 // A quote as typed: an amount that is no amount is kept as typed, and the
@@ -36,6 +40,8 @@ struct ValoreStimato {
 struct PreventivoStimato {
   std::string fornitore;
   std::string importo;
+
+  bool operator==(const PreventivoStimato&) const = default;
 };
 
 struct Stima {

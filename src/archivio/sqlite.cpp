@@ -1,0 +1,259 @@
+// The SQLite engine: one file, its folder created at first use, WAL journal
+// so that readers never wait, and a busy timeout so that two processes
+// writing at once both succeed.
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "archivio/archivio_sql.h"
+#include "archivio/testi.h"
+#include "base/file_sicuro.h"
+
+namespace sp::archivio {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAttesaMs = 5000;
+
+std::string motivo(sqlite3* db, int codice) {
+  switch (codice & 0xff) {
+    case SQLITE_FULL:
+      return testo(Testo::MotivoDisco);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return testo(Testo::MotivoOccupato);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return testo(Testo::MotivoNonArchivio);
+    default:
+      break;
+  }
+  const int errore = db ? sqlite3_system_errno(db) : 0;
+  if (errore != 0) return base::motivoInItaliano(errore);
+  if ((codice & 0xff) == SQLITE_READONLY) return base::motivoInItaliano(EACCES);
+  return testo(Testo::MotivoSqlite, {db ? sqlite3_errmsg(db) : sqlite3_errstr(codice)});
+}
+
+class ConnessioneSqlite final : public Connessione {
+ public:
+  explicit ConnessioneSqlite(sqlite3* db) : db_(db) {}
+  ~ConnessioneSqlite() override {
+    for (auto& [sql, istruzione] : preparate_)
+      sqlite3_finalize(istruzione);
+    sqlite3_close_v2(db_);
+  }
+  ConnessioneSqlite(const ConnessioneSqlite&) = delete;
+  ConnessioneSqlite& operator=(const ConnessioneSqlite&) = delete;
+
+  Motore motore() const override { return Motore::sqlite; }
+
+  Risposta esegui(std::string_view sql, const std::vector<Parametro>& parametri) override {
+    if (parametri.empty() && sql.find(';') != std::string_view::npos) return script(sql);
+    Risposta r;
+    sqlite3_stmt* istruzione = preparata(sql, r);
+    if (!istruzione) return r;
+    for (std::size_t i = 0; i < parametri.size(); ++i) {
+      const int n = static_cast<int>(i + 1);
+      if (const auto* intero = std::get_if<std::int64_t>(&parametri[i])) {
+        sqlite3_bind_int64(istruzione, n, *intero);
+      } else {
+        const auto& t = std::get<std::string>(parametri[i]);
+        sqlite3_bind_text(istruzione, n, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+      }
+    }
+    int codice;
+    while ((codice = sqlite3_step(istruzione)) == SQLITE_ROW) {
+      auto& riga = r.righe.emplace_back();
+      const int colonne = sqlite3_column_count(istruzione);
+      for (int c = 0; c < colonne; ++c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(istruzione, c));
+        riga.emplace_back(
+            t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(istruzione, c)))
+              : std::string());
+      }
+    }
+    if (codice != SQLITE_DONE) fallita(r, codice);
+    sqlite3_reset(istruzione);
+    sqlite3_clear_bindings(istruzione);
+    return r;
+  }
+
+  std::int64_t versione() override {
+    const Risposta r = esegui("PRAGMA user_version", {});
+    if (!r.ok || r.righe.empty()) return -1;
+    return std::stoll(r.righe[0][0]);
+  }
+  bool scriviVersione(std::int64_t v) override {
+    // A number of this program, never a user's text.
+    return script("PRAGMA user_version = " + std::to_string(v) + ";").ok;
+  }
+  bool iniziaSchema() override { return esegui("BEGIN IMMEDIATE", {}).ok; }
+
+  sqlite3* db() const { return db_; }
+
+ private:
+  void fallita(Risposta& r, int codice) {
+    r.ok = false;
+    r.righe.clear();
+    r.duplicato = codice == SQLITE_CONSTRAINT_PRIMARYKEY || codice == SQLITE_CONSTRAINT_UNIQUE;
+    r.motivo = motivo(db_, codice);
+  }
+
+  sqlite3_stmt* preparata(std::string_view sql, Risposta& r) {
+    const std::string chiave(sql);
+    if (auto it = preparate_.find(chiave); it != preparate_.end()) return it->second;
+    sqlite3_stmt* istruzione = nullptr;
+    const int codice = sqlite3_prepare_v3(db_, chiave.c_str(), static_cast<int>(chiave.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &istruzione, nullptr);
+    if (codice != SQLITE_OK) {
+      fallita(r, codice);
+      return nullptr;
+    }
+    preparate_.emplace(chiave, istruzione);
+    return istruzione;
+  }
+
+  Risposta script(std::string_view sql) {
+    Risposta r;
+    const std::string testoSql(sql);
+    char* errore = nullptr;
+    const int codice = sqlite3_exec(db_, testoSql.c_str(), nullptr, nullptr, &errore);
+    sqlite3_free(errore);
+    if (codice != SQLITE_OK) fallita(r, sqlite3_extended_errcode(db_));
+    return r;
+  }
+
+  sqlite3* db_;
+  std::unordered_map<std::string, sqlite3_stmt*> preparate_;
+};
+
+struct Aperta {
+  std::unique_ptr<ConnessioneSqlite> connessione;
+  int codice = SQLITE_OK;
+  std::string motivo;
+};
+
+Aperta apriFile(const std::string& percorso, int modo) {
+  sqlite3* db = nullptr;
+  const int codice = sqlite3_open_v2(percorso.c_str(), &db, modo, nullptr);
+  Aperta a;
+  if (codice != SQLITE_OK) {
+    a.codice = codice;
+    a.motivo = motivo(db, codice);
+    sqlite3_close_v2(db);
+    return a;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kAttesaMs);
+  a.connessione = std::make_unique<ConnessioneSqlite>(db);
+  return a;
+}
+
+// The file, read only: what it holds is judged before anything writes to it.
+enum class Stato { nuovo, buono, danneggiato, piuRecente };
+
+Stato esamina(const std::string& percorso) {
+  std::error_code e;
+  if (!fs::exists(percorso, e) || fs::file_size(percorso, e) == 0) return Stato::nuovo;
+  Aperta a = apriFile(percorso, SQLITE_OPEN_READONLY);
+  if (!a.connessione) return a.codice == SQLITE_NOTADB ? Stato::danneggiato : Stato::buono;
+  const std::int64_t v = a.connessione->versione();
+  if (v < 0) {
+    const int codice = sqlite3_errcode(a.connessione->db());
+    return codice == SQLITE_NOTADB || codice == SQLITE_CORRUPT ? Stato::danneggiato : Stato::buono;
+  }
+  if (v > kVersioneSchema) return Stato::piuRecente;
+  const Risposta r = a.connessione->esegui("PRAGMA quick_check", {});
+  if (!r.ok) {
+    const int codice = sqlite3_errcode(a.connessione->db());
+    return codice == SQLITE_BUSY || codice == SQLITE_LOCKED ? Stato::buono : Stato::danneggiato;
+  }
+  return r.righe.size() == 1 && r.righe[0] == std::vector<std::string>{"ok"} ? Stato::buono
+                                                                             : Stato::danneggiato;
+}
+
+// Moves the damaged file and its journals aside under one name:
+// "archivio.sqlite.danneggiato-20261219-103105".
+std::optional<std::string> mettiDaParte(const std::string& percorso, std::string& perche) {
+  const std::time_t adesso = std::time(nullptr);
+  std::tm locale{};
+  localtime_r(&adesso, &locale);
+  char data[32];
+  std::strftime(data, sizeof data, "%Y%m%d-%H%M%S", &locale);
+  std::string nuovo = percorso + ".danneggiato-" + data;
+  std::error_code e;
+  for (int n = 2; fs::exists(nuovo, e); ++n)
+    nuovo = percorso + ".danneggiato-" + data + "-" + std::to_string(n);
+  fs::rename(percorso, nuovo, e);
+  if (e) {
+    perche = base::motivoInItaliano(e.value());
+    return std::nullopt;
+  }
+  for (const char* coda : {"-wal", "-shm", "-journal"})
+    if (fs::exists(percorso + coda, e)) fs::rename(percorso + coda, nuovo + coda, e);
+  return nuovo;
+}
+
+std::unique_ptr<Archivio> nessuno(const std::string& percorso, std::string avviso) {
+  return std::make_unique<ArchivioSql>(percorso, nullptr, false, std::move(avviso));
+}
+
+}  // namespace
+
+std::unique_ptr<Archivio> apriSqlite(const std::string& percorso) {
+  const fs::path cartella = fs::path(percorso).parent_path();
+  std::error_code e;
+  if (!cartella.empty() && !fs::is_directory(cartella, e)) {
+    fs::create_directories(cartella, e);
+    if (e) {
+      return nessuno(percorso, testo(Testo::CartellaNonCreata,
+                                     {cartella.string(), base::motivoInItaliano(e.value())}));
+    }
+  }
+
+  std::string avviso;
+  switch (esamina(percorso)) {
+    case Stato::piuRecente: {
+      Aperta a = apriFile("file:" + percorso + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      if (!a.connessione)
+        return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, a.motivo}));
+      return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), false,
+                                           testo(Testo::PiuRecente, {percorso}));
+    }
+    case Stato::danneggiato: {
+      std::string perche;
+      const auto daParte = mettiDaParte(percorso, perche);
+      if (!daParte)
+        return nessuno(percorso, testo(Testo::DanneggiatoNonSpostato, {percorso, perche}));
+      avviso = testo(Testo::Danneggiato, {percorso, *daParte});
+      break;
+    }
+    case Stato::nuovo:
+    case Stato::buono:
+      break;
+  }
+
+  Aperta a = apriFile(percorso, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!a.connessione) return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, a.motivo}));
+  auto& c = *a.connessione;
+  if (sqlite3_db_readonly(c.db(), "main") == 1) {
+    return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), false,
+                                         testo(Testo::SolaLettura, {percorso}));
+  }
+  // Each change is on disk, in the journal, before it returns.
+  const Risposta modo = c.esegui("PRAGMA journal_mode = WAL", {});
+  if (!modo.ok) return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, modo.motivo}));
+  c.esegui("PRAGMA synchronous = FULL", {});
+  std::string perche;
+  if (!aggiornaSchema(c, perche))
+    return nessuno(percorso, testo(Testo::ScritturaFallita, {percorso, perche}));
+  return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), true, std::move(avviso));
+}
+
+}  // namespace sp::archivio
