@@ -155,9 +155,9 @@ const Stima* ModelloStime::stima(int riga) const {
   if (trovata == pagine_.end()) {
     // A few pages around the rows in view are enough.
     if (pagine_.size() > 64) pagine_.clear();
-    trovata = pagine_.emplace(pagina, sessione_.stime(filtro_, std::int64_t{pagina} * kPagina,
-                                                      kPagina))
-                  .first;
+    trovata =
+        pagine_.emplace(pagina, sessione_.stime(filtro_, std::int64_t{pagina} * kPagina, kPagina))
+            .first;
   }
   const auto i = static_cast<std::size_t>(riga % kPagina);
   return i < trovata->second.size() ? &trovata->second[i] : nullptr;
@@ -201,7 +201,6 @@ PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&
   cerca = new QLineEdit;
   cerca->setPlaceholderText(QStringLiteral("macchina, fornitore o data (19/12/2026)"));
   cerca->setAccessibleName(QStringLiteral("Cerca nelle stime"));
-  cerca->setClearButtonEnabled(true);
   connect(cerca, &QLineEdit::textChanged, this, [this](const QString& testo) {
     modello.filtra(testo);
     if (!elenco && modello.rowCount() > 0) creaElenco();

@@ -35,8 +35,8 @@ struct Avviata : test::FinestraAvviata {
     scegli(f.popscelta, 0);
     scegli(f.popprimascelta, 0);
     scegli(f.popsecondascelta, 0);
-    QTest::mouseClick(f.RadioStandard, Qt::LeftButton);
-    QTest::mouseClick(f.radiocabina, Qt::LeftButton);
+    f.RadioStandard->click();
+    f.radiocabina->click();
     f.txtprima->clear();
     QTest::keyClicks(f.txtprima, QString::fromLatin1(cv));
     QTest::mouseClick(f.calcola, Qt::LeftButton);
@@ -60,7 +60,8 @@ class ArchivioQtTest : public QObject {
     QTest::keyClicks(p.preventivi[0].fornitore, QStringLiteral("Rossi"));
     QTest::keyClicks(p.preventivi[0].importo, QStringLiteral("17.000"));
     QCOMPARE(a.righe()->rowCount(), 1);
-    QVERIFY2(a.cella(0, 7).contains(QStringLiteral("Rossi: \u20ac 17.000")), qPrintable(a.cella(0, 7)));
+    QVERIFY2(a.cella(0, 7).contains(QStringLiteral("Rossi: \u20ac 17.000")),
+             qPrintable(a.cella(0, 7)));
     a.trattore("100");
     QCOMPARE(p.preventivi[0].fornitore->text(), QString());
     QCOMPARE(p.preventivi[0].importo->text(), QString());
@@ -91,7 +92,17 @@ class ArchivioQtTest : public QObject {
     QVERIFY(!p.preventivi[1].esito->text().isEmpty());
     QCOMPARE(a.righe()->rowCount(), 2);  // opening adds no record
 
+    QVERIFY(QTest::qWaitForWindowExposed(a.f.finestra()));
+    elenco->scrollToTop();
     const QRect riga = elenco->visualRect(a.righe()->index(0, 2));
+    QVERIFY2(elenco->viewport()->rect().contains(riga.center()),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                            .arg(riga.x())
+                            .arg(riga.y())
+                            .arg(elenco->viewport()->width())
+                            .arg(elenco->viewport()->height())));
+    // A double click: press and release, then the second press.
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, riga.center());
     QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, riga.center());
     QCOMPARE(a.f.prnquotaro->text(), trattore);
     QVERIFY(a.f.RadioStandard->isChecked());
@@ -103,8 +114,8 @@ class ArchivioQtTest : public QObject {
     QCOMPARE(a.cella(0, 2), a.cella(2, 2));
 
     elenco->setFocus();
-    elenco->selectionModel()->select(a.righe()->index(0, 0),
-                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    elenco->selectionModel()->select(
+        a.righe()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QTest::keyClick(elenco, Qt::Key_Delete);
     QCOMPARE(a.righe()->rowCount(), 2);
     QTest::keyClick(elenco, Qt::Key_Z, Qt::ControlModifier);

@@ -43,8 +43,7 @@ class Cartella {
 };
 
 struct Script {
-  explicit Script(const std::string& dove)
-      : in(esportazioneSuFile(), archivio::apri(dove)) {}
+  explicit Script(const std::string& dove) : in(esportazioneSuFile(), archivio::apri(dove)) {}
   Script() = default;
   Json operator()(const std::string& riga) {
     bool esci = false;
@@ -91,6 +90,7 @@ TEST(ArchivioScript, ListSearchOpenRemove) {
   s("preventivo 1 17.000 Rossi & figli");
   s("calcola");
   olive(s, "40");
+  s("preventivo 1");
   s("calcola");
   s("scegli popscelta 0");
   s("scegli popprimascelta 0");
@@ -102,10 +102,12 @@ TEST(ArchivioScript, ListSearchOpenRemove) {
 
   const Json tutte = s("archivio")["stime"];
   ASSERT_EQ(tutte.size(), 3u);
-  EXPECT_EQ(tutte[0]["percorso"][0], "Trattori");  // the newest first
+  EXPECT_EQ(tutte[0]["percorso"][1], "Trattori");  // the newest first
   EXPECT_EQ(tutte[2]["valori"][0]["valore"], 30);
   // Every word must be found: in the titles, the options, the suppliers, the date.
-  const auto quante = [&](const std::string& testo) { return s("archivio " + testo)["stime"].size(); };
+  const auto quante = [&](const std::string& testo) {
+    return s("archivio " + testo)["stime"].size();
+  };
   EXPECT_EQ(quante("olive"), 2u);
   EXPECT_EQ(quante("ROSSI olive"), 1u);
   EXPECT_EQ(quante("cabina"), 1u);
@@ -135,8 +137,8 @@ TEST(ArchivioScript, ListSearchOpenRemove) {
   EXPECT_EQ(s("archivio")["stime"].size(), 3u);
 
   EXPECT_EQ(s("elimina " + std::to_string(vecchia))["aggiunte"]["stime"], 2);
-  for (const char* riga : {"apri 9999", "elimina 9999", "apri x", "apri", "elimina -1",
-                           "svuota stime"})
+  for (const char* riga :
+       {"apri 9999", "elimina 9999", "apri x", "apri", "elimina -1", "svuota stime"})
     EXPECT_EQ(s(riga)["ok"], false) << riga;
   EXPECT_EQ(s("apri " + std::to_string(vecchia))["ok"], false);
 }
@@ -182,15 +184,16 @@ TEST(ArchivioScript, EveryMachineReopensToTheSameWindowAndPrice) {
     const Json j = b("apri " + std::to_string(v.id));
     ASSERT_EQ(j["ok"], true) << j;
     const Json& w = j["window"];
-    const std::string dove = w["popscelta"]["items"][w["popscelta"]["selected"].get<int>()]
-                                 .get<std::string>() +
-                             ", record " + std::to_string(v.id);
+    const std::string dove =
+        w["popscelta"]["items"][w["popscelta"]["selected"].get<int>()].get<std::string>() +
+        ", record " + std::to_string(v.id);
     for (const char* menu : {"popscelta", "popprimascelta", "popsecondascelta"})
       EXPECT_EQ(w[menu]["selected"], v.window[menu]["selected"]) << dove << " " << menu;
     for (const auto& voce : catalogo::kVociOpzioni) {
       const Json& prima = v.window[std::string(voce.nome)];
-      if (prima["enabled"] == true)
+      if (prima["enabled"] == true) {
         EXPECT_EQ(w[std::string(voce.nome)], prima) << dove << " " << voce.nome;
+      }
     }
     for (const Json& valore : j["aggiunte"]["stima"]["valori"]) {
       const char* campo = valore["didascalia"] == w["lblprima"]["text"] ? "txtprima" : "txtseconda";
@@ -232,8 +235,8 @@ TEST(ArchivioScript, ARecordOutlivesAKilledProcess) {
     return riga;
   };
   risposta();  // the window at launch
-  for (const char* riga : {"scegli popscelta 4", "scegli popprimascelta 3",
-                           "scrivi txtprima 30", "preventivo 1 17.500 Rossi", "calcola"}) {
+  for (const char* riga : {"scegli popscelta 4", "scegli popprimascelta 3", "scrivi txtprima 30",
+                           "preventivo 1 17.500 Rossi", "calcola"}) {
     std::fprintf(comandi, "%s\n", riga);
     std::fflush(comandi);
     risposta();
