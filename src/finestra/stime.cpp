@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "finestra/outlets.h"
+#include "finestra/righe.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/ammessi.h"
 
@@ -19,47 +20,6 @@ std::string unite(const std::vector<std::string>& voci, std::string_view tra) {
     testo += (testo.empty() ? "" : std::string(tra)) + v;
   return testo;
 }
-
-// Fields as text for one separator: a CSV field with the separator, a quote
-// or a line end is quoted; a tab-separated field cannot quote, so its tabs and
-// line ends become blanks.
-class Righe {
- public:
-  explicit Righe(char separatore) : separatore_(separatore) {}
-
-  void campo(std::string_view testo) {
-    if (!primo_) riga_ += separatore_;
-    primo_ = false;
-    if (separatore_ == '\t') {
-      for (char c : testo)
-        riga_ += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-      return;
-    }
-    if (testo.find_first_of(std::string{separatore_, '"', '\n', '\r'}) == std::string_view::npos) {
-      riga_ += testo;
-      return;
-    }
-    riga_ += '"';
-    for (char c : testo) {
-      if (c == '"') riga_ += '"';
-      riga_ += c;
-    }
-    riga_ += '"';
-  }
-  void numero(std::optional<double> v) { campo(v ? prezzi::numeroFoglio(*v) : ""); }
-  void importo(std::optional<double> v) { campo(v ? prezzi::importoFoglio(*v) : ""); }
-  void fine(std::string& testo, std::string_view finRiga) {
-    testo += riga_;
-    testo += finRiga;
-    riga_.clear();
-    primo_ = true;
-  }
-
- private:
-  char separatore_;
-  std::string riga_;
-  bool primo_ = true;
-};
 
 constexpr std::size_t kValori = 2;
 
