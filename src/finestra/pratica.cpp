@@ -1,0 +1,49 @@
+#include "finestra/pratica.h"
+
+namespace sp {
+namespace {
+
+std::string qualeMacchina(std::size_t i, const MacchinaPratica& m) {
+  return "Macchina " + std::to_string(i + 1) + " (" + percorsoDi(m.stima) + ")";
+}
+
+}  // namespace
+
+prezzi::Preventivi preventiviDi(const archivio::Stima& stima) {
+  prezzi::Preventivi p;
+  for (std::size_t k = 0; k < p.size() && k < stima.preventivi.size(); ++k)
+    p[k] = {stima.preventivi[k].fornitore, stima.preventivi[k].importo};
+  return p;
+}
+
+std::string percorsoDi(const archivio::Stima& stima) {
+  std::string t;
+  for (const std::string& titolo : stima.percorso)
+    if (!titolo.empty()) t.append(t.empty() ? "" : " \u203a ").append(titolo);
+  return t;
+}
+
+pratica::Raffronto raffrontoDi(const pratica::Pratica& p, const MacchinaPratica& m) {
+  return pratica::raffronta(preventiviDi(m.stima), m.macchina, m.stima.riferimento, p.data);
+}
+
+std::vector<std::string> avvisiPratica(const pratica::Pratica& p,
+                                       const std::vector<MacchinaPratica>& macchine) {
+  std::vector<std::string> avvisi;
+  for (std::size_t i = 0; i < macchine.size(); ++i)
+    for (const std::string& a : raffrontoDi(p, macchine[i]).avvisi)
+      avvisi.push_back(qualeMacchina(i, macchine[i]) + ": " + a);
+  return avvisi;
+}
+
+std::optional<std::string> praticaNonStampabile(const std::vector<MacchinaPratica>& macchine) {
+  if (macchine.empty())
+    return "Nessuna macchina nella pratica: calcola il prezzo di una macchina mentre la pratica "
+           "\u00e8 aperta";
+  for (std::size_t i = 0; i < macchine.size(); ++i)
+    if (auto perche = pratica::nonStampabile(preventiviDi(macchine[i].stima), macchine[i].macchina))
+      return qualeMacchina(i, macchine[i]) + ": " + *perche;
+  return std::nullopt;
+}
+
+}  // namespace sp
