@@ -12,6 +12,7 @@ pacchetti=(
   librsvg2-bin  # draws the PNG icons from the SVG
   libcli11-dev libcsv-dev  # the batch pricer's options and CSV reader
   qt6-translations-l10n  # Qt's own texts in Italian
+  poppler-utils  # the tests read the printed PDFs back as text
 )
 pacchetti+=("$@")
 

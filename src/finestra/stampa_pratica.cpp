@@ -33,14 +33,14 @@ std::string oppure(std::string_view t, std::string_view altrimenti = kTrattino) 
   return t.empty() ? std::string(altrimenti) : testo(t);
 }
 
-// "+ € 2.000 (+4,0 %)", "− € 1.500 (−3,0 %)"; a per cent stays with its number.
+// "+ € 2.000 (+4,0 %)", "− € 1.500 (−3,0 %)".
 std::string differenza(double d, double percento) {
   const std::string segno = d > 0 ? "+ " : d < 0 ? "\u2212 " : "";
-  return segno + euro(std::fabs(d)) + " (" + prezzi::percentuale(percento) + "&nbsp;%)";
+  return segno + euro(std::fabs(d)) + " (" + prezzi::percentuale(percento) + " %)";
 }
 
 std::string percento(double p) {
-  return prezzi::formatta(p) + "&nbsp;%";
+  return prezzi::formatta(p) + " %";
 }
 
 // "Codice fiscale" or "Partita IVA", told by the code's form.
@@ -252,7 +252,12 @@ std::string praticaHtml(const pratica::Pratica& p, const std::vector<MacchinaPra
                   primaPagina(p, voci);
   for (const Voce& v : voci)
     t += sezione(v, voci.size());
-  return t + ultimaPagina(p) + "</body></html>\n";
+  t += ultimaPagina(p) + "</body></html>\n";
+  // In narrow columns an amount stays with its "€" and a per cent with its "%".
+  for (const std::string_view da : {"\u20ac ", " %"})
+    for (auto i = t.find(da); i != std::string::npos; i = t.find(da, i))
+      t.replace(i, da.size(), da.front() == ' ' ? "&nbsp;%" : "\u20ac&nbsp;");
+  return t;
 }
 
 }  // namespace sp

@@ -6,8 +6,8 @@
 // reference price, the plough's lowest quote has expired.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "finestra/pratica.h"
@@ -30,13 +30,18 @@ inline archivio::Stima stima(std::array<std::string, 3> percorso,
   return s;
 }
 
+// A field the fixture sets is right: a refused one is a fault of the fixture.
+inline void giusto(const std::optional<std::string>& errore) {
+  if (!errore) return;
+  std::fprintf(stderr, "pratica di prova: %s\n", errore->c_str());
+  std::abort();
+}
+
 // Each field of quote `k` by its script name.
 inline void dettagli(pratica::Macchina& m, std::size_t k,
                      std::initializer_list<std::pair<const char*, const char*>> campi) {
-  for (const auto& [nome, testo] : campi) {
-    const auto errore = pratica::imposta(m.dettagli[k], nome, testo);
-    EXPECT_FALSE(errore) << nome << ": " << *errore;
-  }
+  for (const auto& [nome, testo] : campi)
+    giusto(pratica::imposta(m.dettagli[k], nome, testo));
 }
 
 struct PraticaDiProva {
@@ -45,12 +50,12 @@ struct PraticaDiProva {
 
   PraticaDiProva() {
     p.id = 7;
-    EXPECT_FALSE(pratica::imposta(p, "richiedente", "Azienda agricola <Rossi> & figli"));
-    EXPECT_FALSE(pratica::imposta(p, "codice", "RSSMRA80A01H501U"));
-    EXPECT_FALSE(pratica::imposta(p, "tecnico", "Dott. agr. Luca Bianchi"));
-    EXPECT_FALSE(pratica::imposta(p, "luogo", "Bologna"));
-    EXPECT_FALSE(pratica::imposta(p, "note", "Acquisto con il bando 2026\nsottomisura 4.1"));
-    EXPECT_FALSE(pratica::impostaData(p, "19/12/2026"));
+    giusto(pratica::imposta(p, "richiedente", "Azienda agricola <Rossi> & figli"));
+    giusto(pratica::imposta(p, "codice", "RSSMRA80A01H501U"));
+    giusto(pratica::imposta(p, "tecnico", "Dott. agr. Luca Bianchi"));
+    giusto(pratica::imposta(p, "luogo", "Bologna"));
+    giusto(pratica::imposta(p, "note", "Acquisto con il bando 2026\nsottomisura 4.1"));
+    giusto(pratica::impostaData(p, "19/12/2026"));
 
     MacchinaPratica trattore{
         stima({"Macchine agricole semoventi", "Trattori", "Trattori convenzionali"},
@@ -84,8 +89,8 @@ struct PraticaDiProva {
               {"consegna", "15 giorni"},
               {"pagamento", "leasing"},
               {"firmato", "s\u00ec"}});
-    EXPECT_FALSE(pratica::scegli(trattore.macchina, preventiviDi(trattore.stima), 2,
-                                 "Assistenza a 5 km dall'azienda"));
+    giusto(pratica::scegli(trattore.macchina, preventiviDi(trattore.stima), 2,
+                           "Assistenza a 5 km dall'azienda"));
 
     MacchinaPratica olive{
         stima({"Macchine raccolta olive", "Raccoglitrici semoventi da terra", ""}, {},

@@ -65,11 +65,11 @@ TEST(Pratica, ThePrintoutEscapesWhatIsTypedAndStartsAPagePerSection) {
            "Frantoio &amp; C.",
            "Acquisto con il bando 2026<br>sottomisura 4.1",
            // The first page's totals: the chosen quotes against the reference prices.
-           "<b>\u20ac 67.619,68</b>",
-           "<b>\u20ac 67.200</b>",
-           "<b>\u2212 \u20ac 419,68 (\u22120,6&nbsp;%)</b>",
+           "<b>\u20ac&nbsp;67.619,68</b>",
+           "<b>\u20ac&nbsp;67.200</b>",
+           "<b>\u2212 \u20ac&nbsp;419,68 (\u22120,6&nbsp;%)</b>",
            // The tractor's quote typed with VAT, its lowest and the chosen one.
-           "\u20ac 47.000<br><small>da 57.340 IVA 22&nbsp;% compresa</small>",
+           "\u20ac&nbsp;47.000<br><small>da 57.340 IVA 22&nbsp;% compresa</small>",
            "<th>Preventivo 3<br>scelto</th>",
            "Assistenza a 5 km dall'azienda",
            // The harvester's empty slot; the plough's choice needs no reason.
