@@ -99,7 +99,7 @@ std::string pdfPagine(std::string_view html, const Pagine& pagine) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+    pdf.setPageMargins(kMarginiMm, QPageLayout::Millimeter);
     pdf.setTitle(qt(pagine.titolo));
     pdf.setCreator(qt(kProgramma));
     stampaPagine(*documentoScheda(html), pdf, pagine);

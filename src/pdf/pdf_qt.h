@@ -6,6 +6,7 @@
 // machine) and a footer (the program's name and version, "Pagina X di Y").
 #pragma once
 
+#include <QMarginsF>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 #include <memory>
@@ -13,6 +14,10 @@
 #include <string_view>
 
 namespace sp {
+
+// The page's margins in millimetres (left, top, right, bottom), for the PDF
+// and the printer alike; the header and footer stand inside them.
+inline constexpr QMarginsF kMarginiMm{20, 15, 20, 15};
 
 // What every page carries beside the document.
 struct Pagine {
