@@ -171,6 +171,15 @@ std::optional<std::string> imposta(DettagliPreventivo& d, CampoPreventivo campo,
   return std::nullopt;
 }
 
+std::optional<std::string> impostaTutti(
+    DettagliPreventivo& d, const std::array<std::string, kCampiPreventivo.size()>& testi) {
+  DettagliPreventivo nuovi;
+  for (std::size_t i = 0; i < testi.size(); ++i)
+    if (auto errore = imposta(nuovi, static_cast<CampoPreventivo>(i), testi[i])) return errore;
+  d = std::move(nuovi);
+  return std::nullopt;
+}
+
 std::optional<std::string> impostaIva(DettagliPreventivo& d, bool conIva,
                                       std::string_view aliquota) {
   const std::string_view t = senzaSpazi(aliquota);
@@ -183,7 +192,7 @@ std::optional<std::string> impostaIva(DettagliPreventivo& d, bool conIva,
   if (conIva && !letta)
     return "Aliquota IVA mancante: scrivi con quale aliquota \u00e8 compresa l'IVA, per esempio 22";
   d.conIva = conIva;
-  d.aliquota = letta;
+  d.aliquota = conIva ? letta : std::nullopt;
   d.testi[static_cast<std::size_t>(CampoPreventivo::iva)] = conIva ? std::string(t) : "no";
   return std::nullopt;
 }

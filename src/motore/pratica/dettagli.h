@@ -88,7 +88,12 @@ std::optional<std::string> imposta(DettagliPreventivo& d, std::string_view nome,
                                    std::string_view testo);
 std::optional<std::string> imposta(DettagliPreventivo& d, CampoPreventivo campo,
                                    std::string_view testo);
-// The window's two controls for VAT: the check box and the rate's text.
+// The details whose texts are `testi` (as kept from `DettagliPreventivo::testi`),
+// each field set in turn; the first wrong text answers its reason.
+std::optional<std::string> impostaTutti(
+    DettagliPreventivo& d, const std::array<std::string, kCampiPreventivo.size()>& testi);
+// The window's two controls for VAT: the check box and the rate's text; the
+// rate is kept only with the box checked.
 std::optional<std::string> impostaIva(DettagliPreventivo& d, bool conIva,
                                       std::string_view aliquota);
 

@@ -125,6 +125,10 @@ TEST(Dettagli, AQuotesFieldsAreSetByNameAndAWrongOneChangesNothing) {
   EXPECT_EQ(d.sconto, 12.5);
   EXPECT_EQ(d.testo(CampoPreventivo::consegna), "60 giorni");
   EXPECT_TRUE(d.firmato);
+  // The texts alone, as kept, give the same details again.
+  DettagliPreventivo riletti;
+  EXPECT_FALSE(impostaTutti(riletti, d.testi));
+  EXPECT_EQ(riletti, d);
 
   const DettagliPreventivo prima = d;
   struct Sbagliato {
@@ -172,6 +176,13 @@ TEST(Dettagli, AQuotesFieldsAreSetByNameAndAWrongOneChangesNothing) {
       impostaIva(d, true, "").value_or(""),
       "Aliquota IVA mancante: scrivi con quale aliquota \u00e8 compresa l'IVA, per esempio 22");
   EXPECT_FALSE(d.conIva);
+  // The rate is kept with the box checked only, and the texts say so.
+  ASSERT_FALSE(impostaIva(d, true, "10"));
+  ASSERT_FALSE(impostaIva(d, false, "10"));
+  EXPECT_EQ(d.aliquota, std::nullopt);
+  DettagliPreventivo senzaIva;
+  EXPECT_FALSE(impostaTutti(senzaIva, d.testi));
+  EXPECT_EQ(senzaIva, d);
 }
 
 TEST(Dettagli, TheNetAmountOfAQuoteTypedWithVat) {
