@@ -80,9 +80,7 @@ std::string praticaCsv(const pratica::Pratica& p, const std::vector<MacchinaPrat
     bool scritta = false;
     for (std::size_t k = 0; k < pratica::kNumeroPreventivi; ++k) {
       const prezzi::Preventivo& q = preventivi[k];
-      if (q.importo.find_first_not_of(" \t") == std::string::npos &&
-          q.fornitore.find_first_not_of(" \t") == std::string::npos)
-        continue;
+      if (pratica::preventivoVuoto(q)) continue;
       const pratica::DettagliPreventivo& d = m.macchina.dettagli[k];
       const pratica::VoceRaffronto& c = raffronto.voci[k];
       macchina();

@@ -55,11 +55,6 @@ std::string quando(std::string_view q) {
          std::string(q.substr(0, 4)) + " alle " + std::string(q.substr(11, 8));
 }
 
-bool vuoto(const prezzi::Preventivo& p) {
-  return p.importo.find_first_not_of(" \t") == std::string::npos &&
-         p.fornitore.find_first_not_of(" \t") == std::string::npos;
-}
-
 std::string avvisi(const std::vector<std::string>& elenco) {
   if (elenco.empty()) return "<p>Nessun avviso.</p>\n";
   std::string t = "<ul>\n";
@@ -137,9 +132,9 @@ std::string quadro(const Voce& v) {
     for (std::size_t k = 0; k < kNumeroPreventivi; ++k) {
       const bool forte = v.r.voci[k].scelto;
       t += std::string("<td>") + (forte ? "<b>" : "") +
-           (!vuoto(v.preventivi[k]) ? cella(k)
-            : voce == "Fornitore"   ? std::string("non presentato")
-                                    : std::string()) +
+           (!pratica::preventivoVuoto(v.preventivi[k]) ? cella(k)
+            : voce == "Fornitore"                      ? std::string("non presentato")
+                                                       : std::string()) +
            (forte ? "</b>" : "") + "</td>";
     }
     t += "</tr>\n";
@@ -240,6 +235,8 @@ std::string ultimaPagina(const pratica::Pratica& p) {
 }  // namespace
 
 std::string titoloPratica(const pratica::Pratica& p) {
+  // A pratica with neither name nor applicant is named "Pratica 12" already.
+  if (p.nome.empty() && p.richiedente.empty()) return pratica::nomeDi(p);
   return "Pratica " + pratica::nomeDi(p);
 }
 

@@ -60,6 +60,9 @@ TEST(Pratica, ThePrintoutEscapesWhatIsTypedAndStartsAPagePerSection) {
   const prova::PraticaDiProva d;
   const std::string html = praticaHtml(d.p, d.macchine);
   EXPECT_EQ(titoloPratica(d.p), "Pratica Azienda agricola <Rossi> & figli");
+  pratica::Pratica senzaNome;
+  senzaNome.id = 12;
+  EXPECT_EQ(titoloPratica(senzaNome), "Pratica 12");
   for (const char* atteso : {
            "<h1>Pratica Azienda agricola &lt;Rossi&gt; &amp; figli</h1>",
            "Frantoio &amp; C.",

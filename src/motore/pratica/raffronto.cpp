@@ -54,6 +54,10 @@ Scelta scelta(const std::array<std::optional<double>, kNumeroPreventivi>& n, con
 
 }  // namespace
 
+bool preventivoVuoto(const prezzi::Preventivo& p) {
+  return vuoto(p.importo) && vuoto(p.fornitore);
+}
+
 std::string nomePreventivo(std::size_t k, std::string_view fornitore) {
   std::string t = "il preventivo " + std::to_string(k + 1);
   const auto inizio = fornitore.find_first_not_of(" \t");
@@ -88,10 +92,7 @@ Raffronto raffronta(const prezzi::Preventivi& preventivi, const Macchina& m, dou
   }
 
   if (validi < kNumeroPreventivi) r.avvisi.push_back(menoDiTre(validi));
-  // Details left in a slot emptied of supplier and amount are not checked.
-  const auto vuota = [&](std::size_t k) {
-    return vuoto(preventivi[k].importo) && vuoto(preventivi[k].fornitore);
-  };
+  const auto vuota = [&](std::size_t k) { return preventivoVuoto(preventivi[k]); };
   for (std::size_t i = 0; i < kNumeroPreventivi; ++i)
     for (std::size_t j = i + 1; j < kNumeroPreventivi; ++j) {
       const std::string& piva = m.dettagli[i].piva;

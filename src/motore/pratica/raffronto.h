@@ -67,6 +67,10 @@ std::optional<std::string> scegli(Macchina& m, const prezzi::Preventivi& prevent
 // above the lowest without a reason, a chosen quote that is no amount.
 std::optional<std::string> nonStampabile(const prezzi::Preventivi& preventivi, const Macchina& m);
 
+// Whether a slot holds neither supplier nor amount: its details, if any are
+// left, are not checked, printed or written.
+bool preventivoVuoto(const prezzi::Preventivo& p);
+
 // "il preventivo 2 (Bianchi)", "il preventivo 2" for a supplier not named.
 std::string nomePreventivo(std::size_t k, std::string_view fornitore);
 
