@@ -47,7 +47,8 @@ DataLetta leggiData(std::string_view testo) {
   const auto anno = numero(testoAnno, 1, 4);
   if (!giorno || !mese || !anno)
     return {std::nullopt, inizio + "scrivi giorno, mese e anno, per esempio 19/12/2026"};
-  if (testoAnno.size() != 4)
+  // "0228" has four digits, but no year of four.
+  if (testoAnno.size() != 4 || *anno < 1000)
     return {std::nullopt, inizio + "scrivi l'anno con quattro cifre, per esempio 2026"};
   if (*mese < 1 || *mese > 12) return {std::nullopt, inizio + "i mesi vanno da 1 a 12"};
   const std::chrono::year_month fineMese{std::chrono::year{*anno},

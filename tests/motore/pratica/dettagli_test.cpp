@@ -29,6 +29,9 @@ TEST(Date, ReadWrittenAndRefusedWithTheReason) {
       {"12/13/2026", nullptr, "Data non valida: \u00ab12/13/2026\u00bb: i mesi vanno da 1 a 12"},
       {"19/12/26", nullptr,
        "Data non valida: \u00ab19/12/26\u00bb: scrivi l'anno con quattro cifre, per esempio 2026"},
+      {"29/03/0228", nullptr,
+       "Data non valida: \u00ab29/03/0228\u00bb: scrivi l'anno con quattro cifre, per esempio "
+       "2026"},
       {"19-12-2026", nullptr,
        "Data non valida: \u00ab19-12-2026\u00bb: scrivi giorno, mese e anno, per esempio "
        "19/12/2026"},
