@@ -14,6 +14,7 @@ pacchetti=(
   qt6-translations-l10n  # Qt's own texts in Italian
   libsqlite3-dev libpq-dev  # the archive of estimates
   postgresql  # the throwaway server of the archive's tests
+  poppler-utils  # the tests read the printed PDFs back as text
 )
 pacchetti+=("$@")
 

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 secondi=${1:-60}
 shift || true
 bersagli=("$@")
-[ ${#bersagli[@]} -gt 0 ] || bersagli=(lettura interprete azioni lotto)
+[ ${#bersagli[@]} -gt 0 ] || bersagli=(lettura interprete azioni lotto pratica)
 
 scripts/dipendenze.sh clang libclang-rt-14-dev
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -22,7 +22,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$(nproc)" --target "${bersagli[@]/#/fuzz_}"
 
 # Longer inputs mean more actions or lines per run, not more to find.
-declare -A lunghezza=([lettura]=1024 [interprete]=1024 [azioni]=96 [lotto]=8192)
+declare -A lunghezza=([lettura]=1024 [interprete]=1024 [azioni]=96 [lotto]=8192 [pratica]=256)
 
 esito=0
 for b in "${bersagli[@]}"; do

@@ -1,44 +1,13 @@
 #include "finestra/scheda.h"
 
-#include "motore/prezzi/prezzo.h"
+#include "finestra/pagina.h"
 
 namespace sp {
 namespace {
 
-std::string html(std::string_view testo) {
-  std::string t;
-  for (char c : testo) {
-    switch (c) {
-      case '<':
-        t += "&lt;";
-        break;
-      case '>':
-        t += "&gt;";
-        break;
-      case '&':
-        t += "&amp;";
-        break;
-      case '"':
-        t += "&quot;";
-        break;
-      default:
-        t += c;
-    }
-  }
-  return t;
-}
-
-std::string euro(double importo) {
-  return "\u20ac " + prezzi::formatta(importo);
-}
-
-std::string riga(std::string_view voce, std::string_view valore, bool forte = false) {
-  std::string v = forte ? "<b>" + std::string(valore) + "</b>" : std::string(valore);
-  // A per cent stays with its number when the line wraps.
-  for (std::size_t i = v.find(" %"); i != std::string::npos; i = v.find(" %", i))
-    v.replace(i, 1, "&nbsp;");
-  return "<tr><td width=\"45%\">" + html(voce) + "</td><td>" + v + "</td></tr>\n";
-}
+using pagina::euro;
+using pagina::html;
+using pagina::riga;
 
 }  // namespace
 
@@ -49,21 +18,10 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
       "</p>\n<h2>" + html(macchinaDi(s)) + "</h2>\n";
 
   t += "<table width=\"100%\" cellpadding=\"4\">\n";
-  std::string opzioni;
-  for (const OpzioneStimata& o : s.opzioni)
-    opzioni += (opzioni.empty() ? "" : ", ") + html(o.didascalia);
-  t += riga("Opzioni", opzioni.empty() ? "nessuna" : opzioni);
-  for (const ValoreStimato& v : s.valori) {
-    std::string valore = html(prezzi::formatta(v.valore));
-    if (!v.ammessi.empty()) valore += "<br><small>" + html(v.ammessi) + "</small>";
-    t += riga(v.didascalia, valore);
-  }
-  t += "</table>\n<h3>Prezzo</h3>\n<table width=\"100%\" cellpadding=\"4\">\n";
-  t += riga("Prezzo di listino", html(euro(s.listino)));
-  t += riga("Sconto del " + prezzi::formatta((1 - prezzi::kSconto) * 100) + " %",
-            html("\u2212 " + euro(s.listino - s.riferimento)));
-  t += riga("Prezzo di riferimento", html(euro(s.riferimento)), true);
-  t += "</table>\n";
+  t += pagina::rigaOpzioni(opzioniDi(s));
+  for (const ValoreStimato& v : s.valori)
+    t += pagina::rigaValore(v.didascalia, v.valore, v.ammessi);
+  t += "</table>\n" + pagina::tabellaPrezzo(s.listino, s.riferimento);
 
   std::string preventivi;
   const prezzi::Confronti confronti = confrontiDi(s);

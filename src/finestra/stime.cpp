@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "finestra/outlets.h"
+#include "finestra/righe.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/ammessi.h"
 
@@ -20,47 +21,6 @@ std::string unite(const std::vector<std::string>& voci, std::string_view tra) {
     testo += (testo.empty() ? "" : std::string(tra)) + v;
   return testo;
 }
-
-// Fields as text for one separator: a CSV field with the separator, a quote
-// or a line end is quoted; a tab-separated field cannot quote, so its tabs and
-// line ends become blanks.
-class Righe {
- public:
-  explicit Righe(char separatore) : separatore_(separatore) {}
-
-  void campo(std::string_view testo) {
-    if (!primo_) riga_ += separatore_;
-    primo_ = false;
-    if (separatore_ == '\t') {
-      for (char c : testo)
-        riga_ += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-      return;
-    }
-    if (testo.find_first_of(std::string{separatore_, '"', '\n', '\r'}) == std::string_view::npos) {
-      riga_ += testo;
-      return;
-    }
-    riga_ += '"';
-    for (char c : testo) {
-      if (c == '"') riga_ += '"';
-      riga_ += c;
-    }
-    riga_ += '"';
-  }
-  void numero(std::optional<double> v) { campo(v ? prezzi::numeroFoglio(*v) : ""); }
-  void importo(std::optional<double> v) { campo(v ? prezzi::importoFoglio(*v) : ""); }
-  void fine(std::string& testo, std::string_view finRiga) {
-    testo += riga_;
-    testo += finRiga;
-    riga_.clear();
-    primo_ = true;
-  }
-
- private:
-  char separatore_;
-  std::string riga_;
-  bool primo_ = true;
-};
 
 constexpr std::size_t kValori = 2;
 
@@ -130,7 +90,8 @@ Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingr
   if (!foglia) return s;
   s.percorso = {std::string(foglia->categoria), std::string(foglia->tipo),
                 std::string(foglia->sottotipo)};
-  s.indici = {foglia->scelta, foglia->primascelta, std::max<std::int64_t>(foglia->secondascelta, 0)};
+  s.indici = {foglia->scelta, foglia->primascelta,
+              std::max<std::int64_t>(foglia->secondascelta, 0)};
   // A grey option keeps its state, but the rule does not read it.
   const auto bottoni = o.opzioni();
   for (std::size_t i = 0; i < catalogo::kVociOpzioni.size(); ++i)
@@ -146,7 +107,8 @@ Stima stimaDi(const finestra::Outlets& o, const StatoScelte& stato, prezzi::Ingr
                         insieme ? prezzi::descrivi(*insieme) : ""});
   };
   valore(*o.lblprima, *o.txtprima, in.x, prezzi::Campo::txtprima);
-  if (foglia->haSecondoValore()) valore(*o.lblseconda, *o.txtseconda, in.y, prezzi::Campo::txtseconda);
+  if (foglia->haSecondoValore())
+    valore(*o.lblseconda, *o.txtseconda, in.y, prezzi::Campo::txtseconda);
   return s;
 }
 

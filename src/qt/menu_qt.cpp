@@ -21,7 +21,7 @@ std::string html(const Stima& s) {
 }
 
 constexpr std::string_view kModuloStampa = "stimaprezzi-stampa";
-using Stampa = void (*)(QWidget*, QTextDocument*);
+using Stampa = void (*)(QWidget*, const QString&, const std::function<void(QPagedPaintDevice&)>&);
 
 // Qt Print Support is loaded with the printing module, the first time the
 // user prints: beside the program in the build tree, else where it is
@@ -86,7 +86,9 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
                       std::string(kModuloStampa) + ".");
       return;
     }
-    stampaScheda(&finestra_, documentoScheda(html(*scheda)).get());
+    const auto documento = documentoScheda(html(*scheda));
+    stampaScheda(&finestra_, documento->metaInformation(QTextDocument::DocumentTitle),
+                 [&](QPagedPaintDevice& d) { stampaPagine(*documento, d, pagineScheda()); });
   });
   QObject::connect(pdf, &QAction::triggered, [this] {
     salvaCon(QStringLiteral("Esporta PDF"), QStringLiteral("Documenti PDF (*.pdf)"),

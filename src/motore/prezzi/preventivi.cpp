@@ -130,6 +130,15 @@ std::string frase(double differenza, double percento) {
          percentuale(percento) + " %)";
 }
 
+Confronto confrontaImporto(double importo, double riferimento) {
+  Confronto c;
+  c.importo = importo;
+  c.differenza = alMillesimo(importo - riferimento);
+  c.percento = *c.differenza == 0 ? 0 : (importo - riferimento) / riferimento * 100;
+  c.testo = frase(*c.differenza, *c.percento);
+  return c;
+}
+
 Confronti confronta(const Preventivi& preventivi, std::optional<double> riferimento) {
   Confronti confronti{};
   std::optional<double> minimo;
@@ -141,9 +150,7 @@ Confronti confronta(const Preventivi& preventivi, std::optional<double> riferime
     if (!c.importo) continue;
     minimo = minimo ? std::min(*minimo, *c.importo) : *c.importo;
     if (!riferimento || *riferimento == 0) continue;
-    c.differenza = alMillesimo(*c.importo - *riferimento);
-    c.percento = *c.differenza == 0 ? 0 : (*c.importo - *riferimento) / *riferimento * 100;
-    c.testo = frase(*c.differenza, *c.percento);
+    c = confrontaImporto(*c.importo, *riferimento);
   }
   for (Confronto& c : confronti)
     c.minimo = c.importo && *c.importo == minimo;

@@ -50,6 +50,10 @@ using Confronti = std::array<Confronto, kNumeroPreventivi>;
 // no price, the valid quotes are read and marked but not compared.
 Confronti confronta(const Preventivi& preventivi, std::optional<double> riferimento);
 
+// One valid amount against `riferimento` (not 0): its difference, per cent
+// and sentence, as `confronta` gives them; `minimo` is left false.
+Confronto confrontaImporto(double importo, double riferimento);
+
 // "superiore al prezzo di riferimento di € 1.234 (+2,6 %)", "inferiore … (−5,1
 // %)", "uguale al prezzo di riferimento".
 std::string frase(double differenza, double percento);
