@@ -47,8 +47,8 @@ std::string_view passo(const Passo& p, Motore m) {
   return m == Motore::sqlite ? p.sqlite : p.postgresql;
 }
 
-// The filter as one condition per word, each word a LIKE pattern with its
-// own % and _ taken literally.
+// The filter as one condition per word. SQLite finds a word fastest with a
+// LIKE pattern (its own % and _ escaped), PostgreSQL with strpos.
 struct Filtro {
   std::string condizione;
   std::vector<Parametro> parametri;
@@ -58,7 +58,7 @@ bool spazio(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-Filtro filtro(std::string_view testo) {
+Filtro filtro(std::string_view testo, Motore motore) {
   Filtro f;
   const std::string basso = minuscolo(testo);
   std::size_t i = 0;
@@ -69,15 +69,20 @@ Filtro filtro(std::string_view testo) {
     while (fine < basso.size() && !spazio(basso[fine]))
       ++fine;
     if (fine > i) {
-      std::string modello = "%";
-      for (std::size_t k = i; k < fine; ++k) {
-        if (basso[k] == '%' || basso[k] == '_' || basso[k] == '\\') modello += '\\';
-        modello += basso[k];
-      }
-      modello += '%';
+      std::string parola = basso.substr(i, fine - i);
       f.condizione += f.condizione.empty() ? " WHERE " : " AND ";
-      f.condizione += "cerca LIKE ? ESCAPE '\\'";
-      f.parametri.emplace_back(std::move(modello));
+      if (motore == Motore::sqlite) {
+        std::string modello = "%";
+        for (char c : parola) {
+          if (c == '%' || c == '_' || c == '\\') modello += '\\';
+          modello += c;
+        }
+        parola = modello + '%';
+        f.condizione += "cerca LIKE ? ESCAPE '\\'";
+      } else {
+        f.condizione += "strpos(cerca, ?) > 0";
+      }
+      f.parametri.emplace_back(std::move(parola));
     }
     i = fine;
   }
@@ -270,7 +275,7 @@ std::vector<Stima> ArchivioSql::elenco(std::string_view testoFiltro, std::int64_
                                        std::int64_t quanti) {
   std::vector<Stima> stime;
   if (!connessione_ || quanti <= 0) return stime;
-  Filtro f = filtro(testoFiltro);
+  Filtro f = filtro(testoFiltro, connessione_->motore());
   f.parametri.emplace_back(quanti);
   f.parametri.emplace_back(da < 0 ? 0 : da);
   const Risposta r = connessione_->esegui("SELECT id, dati FROM stime" + f.condizione +
@@ -285,7 +290,7 @@ std::vector<Stima> ArchivioSql::elenco(std::string_view testoFiltro, std::int64_
 
 std::int64_t ArchivioSql::conta(std::string_view testoFiltro) {
   if (!connessione_) return 0;
-  const Filtro f = filtro(testoFiltro);
+  const Filtro f = filtro(testoFiltro, connessione_->motore());
   const Risposta r = connessione_->esegui("SELECT count(*) FROM stime" + f.condizione, f.parametri);
   if (!r.ok) avviso_ = testo(Testo::LetturaFallita, {dove_, r.motivo});
   return r.ok && !r.righe.empty() ? numero(r.righe[0][0]) : 0;
