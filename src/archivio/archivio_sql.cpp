@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -87,6 +88,11 @@ Filtro filtro(std::string_view testo, Motore motore) {
     i = fine;
   }
   return f;
+}
+
+// A number as stored: JSON has no NaN and no infinity, and writes them null.
+double reale(const json& j) {
+  return j.is_null() ? std::numeric_limits<double>::quiet_NaN() : j.get<double>();
 }
 
 std::int64_t numero(const std::string& testo) {
@@ -174,9 +180,9 @@ std::optional<Stima> daJson(std::string_view testo, std::int64_t id) {
       s.opzioni.push_back({o.at("nome").get<std::string>(), o.at("didascalia").get<std::string>()});
     for (const auto& v : j.at("valori"))
       s.valori.push_back({v.at("didascalia").get<std::string>(), v.at("testo").get<std::string>(),
-                          v.at("valore").get<double>(), v.at("ammessi").get<std::string>()});
-    s.listino = j.at("listino").get<double>();
-    s.riferimento = j.at("riferimento").get<double>();
+                          reale(v.at("valore")), v.at("ammessi").get<std::string>()});
+    s.listino = reale(j.at("listino"));
+    s.riferimento = reale(j.at("riferimento"));
     const auto& preventivi = j.at("preventivi");
     for (std::size_t i = 0; i < kPreventivi && i < preventivi.size(); ++i)
       s.preventivi[i] = {preventivi[i].at("fornitore").get<std::string>(),
@@ -225,6 +231,9 @@ bool ArchivioSql::modificabile() {
 
 Risposta ArchivioSql::esegui(std::string_view sql, const std::vector<Parametro>& parametri) {
   Risposta r = connessione_->esegui(sql, parametri);
+  // A change kept after one that failed (space freed on the disk): all is
+  // well again.
+  if (r.ok) avviso_ = avvisoFisso_;
   if (!r.ok && !r.duplicato) avviso_ = testo(Testo::ScritturaFallita, {dove_, r.motivo});
   return r;
 }
