@@ -197,8 +197,8 @@ std::optional<Stima> daJson(std::string_view testo, std::int64_t id) {
 bool aggiornaSchema(Connessione& c, std::string& motivo) {
   const std::int64_t prima = c.versione();
   if (prima == kVersioneSchema) return true;  // opened as it is
-  if (!c.iniziaSchema()) {
-    motivo = c.esegui("SELECT 1", {}).motivo;
+  if (const Risposta inizio = c.iniziaSchema(); !inizio.ok) {
+    motivo = inizio.motivo;
     return false;
   }
   // Another process may have brought it up to date meanwhile.

@@ -94,7 +94,7 @@ class ConnessioneSqlite final : public Connessione {
     // A number of this program, never a user's text.
     return script("PRAGMA user_version = " + std::to_string(v) + ";").ok;
   }
-  bool iniziaSchema() override { return esegui("BEGIN IMMEDIATE", {}).ok; }
+  Risposta iniziaSchema() override { return esegui("BEGIN IMMEDIATE", {}); }
 
   sqlite3* db() const { return db_; }
 
