@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -47,8 +48,8 @@ std::string_view passo(const Passo& p, Motore m) {
   return m == Motore::sqlite ? p.sqlite : p.postgresql;
 }
 
-// The filter as one condition per word, each word a LIKE pattern with its
-// own % and _ taken literally.
+// The filter as one condition per word. SQLite finds a word fastest with a
+// LIKE pattern (its own % and _ escaped), PostgreSQL with strpos.
 struct Filtro {
   std::string condizione;
   std::vector<Parametro> parametri;
@@ -58,7 +59,7 @@ bool spazio(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-Filtro filtro(std::string_view testo) {
+Filtro filtro(std::string_view testo, Motore motore) {
   Filtro f;
   const std::string basso = minuscolo(testo);
   std::size_t i = 0;
@@ -69,19 +70,29 @@ Filtro filtro(std::string_view testo) {
     while (fine < basso.size() && !spazio(basso[fine]))
       ++fine;
     if (fine > i) {
-      std::string modello = "%";
-      for (std::size_t k = i; k < fine; ++k) {
-        if (basso[k] == '%' || basso[k] == '_' || basso[k] == '\\') modello += '\\';
-        modello += basso[k];
-      }
-      modello += '%';
+      std::string parola = basso.substr(i, fine - i);
       f.condizione += f.condizione.empty() ? " WHERE " : " AND ";
-      f.condizione += "cerca LIKE ? ESCAPE '\\'";
-      f.parametri.emplace_back(std::move(modello));
+      if (motore == Motore::sqlite) {
+        std::string modello = "%";
+        for (char c : parola) {
+          if (c == '%' || c == '_' || c == '\\') modello += '\\';
+          modello += c;
+        }
+        parola = modello + '%';
+        f.condizione += "cerca LIKE ? ESCAPE '\\'";
+      } else {
+        f.condizione += "strpos(cerca, ?) > 0";
+      }
+      f.parametri.emplace_back(std::move(parola));
     }
     i = fine;
   }
   return f;
+}
+
+// A number as stored: JSON has no NaN and no infinity, and writes them null.
+double reale(const json& j) {
+  return j.is_null() ? std::numeric_limits<double>::quiet_NaN() : j.get<double>();
 }
 
 std::int64_t numero(const std::string& testo) {
@@ -169,9 +180,9 @@ std::optional<Stima> daJson(std::string_view testo, std::int64_t id) {
       s.opzioni.push_back({o.at("nome").get<std::string>(), o.at("didascalia").get<std::string>()});
     for (const auto& v : j.at("valori"))
       s.valori.push_back({v.at("didascalia").get<std::string>(), v.at("testo").get<std::string>(),
-                          v.at("valore").get<double>(), v.at("ammessi").get<std::string>()});
-    s.listino = j.at("listino").get<double>();
-    s.riferimento = j.at("riferimento").get<double>();
+                          reale(v.at("valore")), v.at("ammessi").get<std::string>()});
+    s.listino = reale(j.at("listino"));
+    s.riferimento = reale(j.at("riferimento"));
     const auto& preventivi = j.at("preventivi");
     for (std::size_t i = 0; i < kPreventivi && i < preventivi.size(); ++i)
       s.preventivi[i] = {preventivi[i].at("fornitore").get<std::string>(),
@@ -186,8 +197,8 @@ std::optional<Stima> daJson(std::string_view testo, std::int64_t id) {
 bool aggiornaSchema(Connessione& c, std::string& motivo) {
   const std::int64_t prima = c.versione();
   if (prima == kVersioneSchema) return true;  // opened as it is
-  if (!c.iniziaSchema()) {
-    motivo = c.esegui("SELECT 1", {}).motivo;
+  if (const Risposta inizio = c.iniziaSchema(); !inizio.ok) {
+    motivo = inizio.motivo;
     return false;
   }
   // Another process may have brought it up to date meanwhile.
@@ -220,6 +231,9 @@ bool ArchivioSql::modificabile() {
 
 Risposta ArchivioSql::esegui(std::string_view sql, const std::vector<Parametro>& parametri) {
   Risposta r = connessione_->esegui(sql, parametri);
+  // A change kept after one that failed (space freed on the disk): all is
+  // well again.
+  if (r.ok) avviso_ = avvisoFisso_;
   if (!r.ok && !r.duplicato) avviso_ = testo(Testo::ScritturaFallita, {dove_, r.motivo});
   return r;
 }
@@ -270,7 +284,7 @@ std::vector<Stima> ArchivioSql::elenco(std::string_view testoFiltro, std::int64_
                                        std::int64_t quanti) {
   std::vector<Stima> stime;
   if (!connessione_ || quanti <= 0) return stime;
-  Filtro f = filtro(testoFiltro);
+  Filtro f = filtro(testoFiltro, connessione_->motore());
   f.parametri.emplace_back(quanti);
   f.parametri.emplace_back(da < 0 ? 0 : da);
   const Risposta r = connessione_->esegui("SELECT id, dati FROM stime" + f.condizione +
@@ -285,7 +299,7 @@ std::vector<Stima> ArchivioSql::elenco(std::string_view testoFiltro, std::int64_
 
 std::int64_t ArchivioSql::conta(std::string_view testoFiltro) {
   if (!connessione_) return 0;
-  const Filtro f = filtro(testoFiltro);
+  const Filtro f = filtro(testoFiltro, connessione_->motore());
   const Risposta r = connessione_->esegui("SELECT count(*) FROM stime" + f.condizione, f.parametri);
   if (!r.ok) avviso_ = testo(Testo::LetturaFallita, {dove_, r.motivo});
   return r.ok && !r.righe.empty() ? numero(r.righe[0][0]) : 0;

@@ -38,7 +38,7 @@ class Connessione {
   virtual bool scriviVersione(std::int64_t v) = 0;
   // Opens the transaction that changes the schema, taken before any other
   // writer can start one.
-  virtual bool iniziaSchema() = 0;
+  virtual Risposta iniziaSchema() = 0;
 };
 
 // `sql` with each `?` outside quotes turned into $1, $2…

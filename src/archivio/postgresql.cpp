@@ -75,11 +75,12 @@ class ConnessionePostgresql final : public Connessione {
   bool scriviVersione(std::int64_t v) override {
     return esegui("UPDATE versione SET numero = ?", {v}).ok;
   }
-  bool iniziaSchema() override {
-    if (!esegui("BEGIN", {}).ok) return false;
-    if (esegui(kBloccoSchema, {}).ok) return true;
-    esegui("ROLLBACK", {});
-    return false;
+  Risposta iniziaSchema() override {
+    Risposta r = esegui("BEGIN", {});
+    if (!r.ok) return r;
+    r = esegui(kBloccoSchema, {});
+    if (!r.ok) esegui("ROLLBACK", {});
+    return r;
   }
 
   PGconn* c() const { return c_; }

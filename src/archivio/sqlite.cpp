@@ -2,6 +2,7 @@
 // so that readers never wait, and a busy timeout so that two processes
 // writing at once both succeed.
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -93,7 +94,7 @@ class ConnessioneSqlite final : public Connessione {
     // A number of this program, never a user's text.
     return script("PRAGMA user_version = " + std::to_string(v) + ";").ok;
   }
-  bool iniziaSchema() override { return esegui("BEGIN IMMEDIATE", {}).ok; }
+  Risposta iniziaSchema() override { return esegui("BEGIN IMMEDIATE", {}); }
 
   sqlite3* db() const { return db_; }
 
@@ -155,13 +156,41 @@ Aperta apriFile(const std::string& percorso, int modo) {
   return a;
 }
 
+// A URI for the file, with the characters a URI gives a meaning escaped.
+std::string uri(const std::string& percorso, std::string_view opzioni) {
+  std::string u = "file:";
+  for (char c : percorso) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kCifre[] = "0123456789ABCDEF";
+      u += '%';
+      u += kCifre[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      u += kCifre[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      u += c;
+    }
+  }
+  return u + '?' + std::string(opzioni);
+}
+
+// The file opened only to read. In WAL mode a reader needs the shared-memory
+// file beside it: where none can be made (a read-only disk), the file is read
+// as one that nobody changes.
+Aperta apriInLettura(const std::string& percorso) {
+  Aperta a = apriFile(uri(percorso, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (a.connessione && a.connessione->versione() < 0 &&
+      (sqlite3_errcode(a.connessione->db()) & 0xff) == SQLITE_CANTOPEN) {
+    a = apriFile(uri(percorso, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  return a;
+}
+
 // The file, read only: what it holds is judged before anything writes to it.
 enum class Stato { nuovo, buono, danneggiato, piuRecente };
 
 Stato esamina(const std::string& percorso) {
   std::error_code e;
   if (!fs::exists(percorso, e) || fs::file_size(percorso, e) == 0) return Stato::nuovo;
-  Aperta a = apriFile(percorso, SQLITE_OPEN_READONLY);
+  Aperta a = apriInLettura(percorso);
   if (!a.connessione) return a.codice == SQLITE_NOTADB ? Stato::danneggiato : Stato::buono;
   const std::int64_t v = a.connessione->versione();
   if (v < 0) {
@@ -171,11 +200,22 @@ Stato esamina(const std::string& percorso) {
   if (v > kVersioneSchema) return Stato::piuRecente;
   const Risposta r = a.connessione->esegui("PRAGMA quick_check", {});
   if (!r.ok) {
-    const int codice = sqlite3_errcode(a.connessione->db());
+    const int codice = sqlite3_errcode(a.connessione->db()) & 0xff;
     return codice == SQLITE_BUSY || codice == SQLITE_LOCKED ? Stato::buono : Stato::danneggiato;
   }
   return r.righe.size() == 1 && r.righe[0] == std::vector<std::string>{"ok"} ? Stato::buono
                                                                              : Stato::danneggiato;
+}
+
+// An archive that is only read, saying why.
+std::unique_ptr<Archivio> soloLettura(const std::string& percorso, Testo perche) {
+  Aperta a = apriInLettura(percorso);
+  if (!a.connessione) {
+    return std::make_unique<ArchivioSql>(percorso, nullptr, false,
+                                         testo(Testo::FileNonAperto, {percorso, a.motivo}));
+  }
+  return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), false,
+                                       testo(perche, {percorso}));
 }
 
 // Moves the damaged file and its journals aside under one name:
@@ -219,13 +259,8 @@ std::unique_ptr<Archivio> apriSqlite(const std::string& percorso) {
 
   std::string avviso;
   switch (esamina(percorso)) {
-    case Stato::piuRecente: {
-      Aperta a = apriFile("file:" + percorso + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-      if (!a.connessione)
-        return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, a.motivo}));
-      return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), false,
-                                           testo(Testo::PiuRecente, {percorso}));
-    }
+    case Stato::piuRecente:
+      return soloLettura(percorso, Testo::PiuRecente);
     case Stato::danneggiato: {
       std::string perche;
       const auto daParte = mettiDaParte(percorso, perche);
@@ -240,11 +275,17 @@ std::unique_ptr<Archivio> apriSqlite(const std::string& percorso) {
   }
 
   Aperta a = apriFile(percorso, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!a.connessione) return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, a.motivo}));
+  if (!a.connessione) {
+    // SQLite tells the last of its tries (to read a file that is not there):
+    // a folder that cannot be written says more.
+    if (!fs::exists(percorso, e) && ::access(cartella.empty() ? "." : cartella.c_str(), W_OK) != 0)
+      a.motivo = base::motivoInItaliano(errno);
+    return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, a.motivo}));
+  }
   auto& c = *a.connessione;
   if (sqlite3_db_readonly(c.db(), "main") == 1) {
-    return std::make_unique<ArchivioSql>(percorso, std::move(a.connessione), false,
-                                         testo(Testo::SolaLettura, {percorso}));
+    a.connessione.reset();
+    return soloLettura(percorso, Testo::SolaLettura);
   }
   // Each change is on disk, in the journal, before it returns.
   const Risposta modo = c.esegui("PRAGMA journal_mode = WAL", {});

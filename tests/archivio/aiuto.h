@@ -81,7 +81,10 @@ class Sqlite {
     fs::remove_all(cartella_);
     fs::create_directories(cartella_);
   }
-  ~Sqlite() { fs::remove_all(cartella_); }
+  ~Sqlite() {
+    std::error_code e;
+    fs::remove_all(cartella_, e);
+  }
   Sqlite(const Sqlite&) = delete;
   Sqlite& operator=(const Sqlite&) = delete;
 

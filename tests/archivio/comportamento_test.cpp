@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -74,6 +76,15 @@ TYPED_TEST(Comportamento, ARecordComesBackExactlyAfterReopening) {
   ASSERT_EQ(elenco.size(), 1u);
   EXPECT_EQ(elenco[0], s);
   EXPECT_EQ(a->leggi(s.id + 1), std::nullopt);
+
+  // A number that JSON cannot write still reads back as no number.
+  Stima strana = esempio(1);
+  strana.listino = std::numeric_limits<double>::quiet_NaN();
+  ASSERT_GT(a->aggiungi(strana), 0);
+  const auto letta = a->leggi(strana.id);
+  ASSERT_TRUE(letta.has_value());
+  EXPECT_TRUE(std::isnan(letta->listino));
+  EXPECT_EQ(letta->riferimento, strana.riferimento);
 }
 
 TYPED_TEST(Comportamento, NewestFirstInPagesThatFitTogether) {

@@ -50,7 +50,20 @@ class ArchivioSqlite : public ::testing::Test {
       ASSERT_GT(a->aggiungi(s), 0);
     }
   }
+  // A disk of its own: a tmpfs of `dimensione` on the test's folder, in this
+  // test's own mount namespace. False where mounting is not allowed (not root).
+  bool unDisco(const std::string& dimensione) {
+    montato =
+        ::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount("tmpfs", file.cartella().c_str(), "tmpfs", 0, ("size=" + dimensione).c_str()) == 0;
+    return montato;
+  }
+  void TearDown() override {
+    if (montato) ::umount2(file.cartella().c_str(), MNT_DETACH);
+  }
   prova::Sqlite file;
+  bool montato = false;
 };
 
 TEST(PercorsoPredefinito, FollowsXdgDataHomeOnlyWhenAbsolute) {
@@ -231,36 +244,62 @@ TEST_F(ArchivioSqlite, WhereNothingCanBeWrittenItSaysWhyAndKeepsNothing) {
   }
 }
 
-// A full disk: a tiny tmpfs, mounted in this test's own mount namespace.
-TEST_F(ArchivioSqlite, AFullDiskSaysSoAndLosesNothingKeptBefore) {
-  if (::unshare(CLONE_NEWNS) != 0 ||
-      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      ::mount("tmpfs", file.cartella().c_str(), "tmpfs", 0, "size=256k") != 0) {
-    GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno)
-                 << "): the test needs root";
-  }
+TEST_F(ArchivioSqlite, AFullDiskSaysSoLosesNothingKeptBeforeAndWritesAgainOnceFreed) {
+  if (!unDisco("512k"))
+    GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno) << "): run as root";
+  // Room that can be given back.
+  std::ofstream(file.cartella() / "zavorra") << std::string(64 * 1024, 'z');
   std::vector<Stima> tenute;
-  std::string avviso;
-  {
-    auto a = apri(file.dove());
-    ASSERT_TRUE(a->scrive()) << a->avviso();
-    for (int i = 0; i < 100000; ++i) {
-      Stima s = esempio(i);
-      s.percorso[2] += std::string(200, 'x');
-      if (a->aggiungi(s) == 0) break;
-      tenute.push_back(s);
-    }
-    avviso = a->avviso();
-    EXPECT_TRUE(a->scrive());
-  }
-  EXPECT_EQ(avviso, "Le stime non vengono conservate: non riesco a scrivere nell'archivio \u00ab" +
-                        file.dove() + "\u00bb (spazio esaurito sul disco).");
-  ASSERT_GT(tenute.size(), 10u);
   auto a = apri(file.dove());
-  for (const auto& s : tenute)
-    ASSERT_EQ(a->leggi(s.id), s);
-  EXPECT_EQ(a->conta(""), static_cast<std::int64_t>(tenute.size()));
-  ::umount2(file.cartella().c_str(), MNT_DETACH);
+  ASSERT_TRUE(a->scrive()) << a->avviso();
+  for (int i = 0; i < 100000; ++i) {
+    Stima s = esempio(i);
+    s.percorso[2] += std::string(200, 'x');
+    if (a->aggiungi(s) == 0) break;
+    tenute.push_back(s);
+  }
+  EXPECT_EQ(a->avviso(),
+            "Le stime non vengono conservate: non riesco a scrivere nell'archivio \u00ab" +
+                file.dove() + "\u00bb (spazio esaurito sul disco).");
+  EXPECT_TRUE(a->scrive());
+  ASSERT_GT(tenute.size(), 10u);
+  {
+    auto riaperto = apri(file.dove());
+    for (const auto& s : tenute)
+      ASSERT_EQ(riaperto->leggi(s.id), s);
+    EXPECT_EQ(riaperto->conta(""), static_cast<std::int64_t>(tenute.size()));
+  }
+
+  fs::remove(file.cartella() / "zavorra");
+  Stima dopo = esempio(0);
+  EXPECT_GT(a->aggiungi(dopo), 0);
+  EXPECT_EQ(a->avviso(), "");
+  EXPECT_EQ(a->leggi(dopo.id), dopo);
+}
+
+// A read-only disk, which even root cannot write: the archive on it is read,
+// and one that is not there yet cannot be started.
+TEST_F(ArchivioSqlite, OnAReadOnlyDiskAnArchiveIsOnlyRead) {
+  if (!unDisco("4m"))
+    GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno) << "): run as root";
+  scritto(3);
+  ASSERT_EQ(::mount(nullptr, file.cartella().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+      << std::strerror(errno);
+  auto a = apri(file.dove());
+  EXPECT_FALSE(a->scrive());
+  EXPECT_EQ(a->avviso(), "L'archivio \u00ab" + file.dove() +
+                             "\u00bb \u00e8 in sola lettura: lo leggo, ma le stime nuove non "
+                             "vengono conservate.");
+  EXPECT_EQ(a->conta(""), 3);
+  EXPECT_EQ(a->elenco("", 0, 10).size(), 3u);
+  Stima s = esempio(9);
+  EXPECT_EQ(a->aggiungi(s), 0);
+
+  const std::string nuovo = (file.cartella() / "altro.sqlite").string();
+  auto b = apri(nuovo);
+  EXPECT_FALSE(b->scrive());
+  EXPECT_EQ(b->avviso(), "Le stime non vengono conservate: non riesco ad aprire l'archivio \u00ab" +
+                             nuovo + "\u00bb (il disco \u00e8 in sola lettura).");
 }
 
 }  // namespace
