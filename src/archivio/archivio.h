@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "archivio/stima.h"
+#include "motore/pratica/dettagli.h"
 
 namespace sp::archivio {
 
@@ -54,6 +55,17 @@ class Archivio {
   virtual std::vector<Stima> elenco(std::string_view filtro, std::int64_t da,
                                     std::int64_t quanti) = 0;
   virtual std::int64_t conta(std::string_view filtro) = 0;
+
+  // The grant dossiers: each kept with its own id, its records bound to it
+  // by their `idPratica`.
+  virtual std::int64_t aggiungiPratica(pratica::Pratica& p) = 0;
+  virtual bool aggiornaPratica(const pratica::Pratica& p) = 0;
+  virtual std::optional<pratica::Pratica> leggiPratica(std::int64_t id) = 0;
+  // The pratiche whose applicant, tax code, technician, place, name or date
+  // hold every word of `filtro`, the newest first.
+  virtual std::vector<pratica::Pratica> pratiche(std::string_view filtro) = 0;
+  // A pratica's records, in the order they were priced.
+  virtual std::vector<Stima> stimeDellaPratica(std::int64_t id) = 0;
 };
 
 // The desktop's archive: $XDG_DATA_HOME/stimaprezzi/archivio.sqlite, with

@@ -14,7 +14,7 @@
 namespace sp::archivio {
 
 // The schema this program writes; an archive of a higher version is only read.
-inline constexpr std::int64_t kVersioneSchema = 1;
+inline constexpr std::int64_t kVersioneSchema = 2;
 
 class ArchivioSql final : public Archivio {
  public:
@@ -33,6 +33,11 @@ class ArchivioSql final : public Archivio {
   std::optional<Stima> leggi(std::int64_t id) override;
   std::vector<Stima> elenco(std::string_view filtro, std::int64_t da, std::int64_t quanti) override;
   std::int64_t conta(std::string_view filtro) override;
+  std::int64_t aggiungiPratica(pratica::Pratica& p) override;
+  bool aggiornaPratica(const pratica::Pratica& p) override;
+  std::optional<pratica::Pratica> leggiPratica(std::int64_t id) override;
+  std::vector<pratica::Pratica> pratiche(std::string_view filtro) override;
+  std::vector<Stima> stimeDellaPratica(std::int64_t id) override;
 
  private:
   Risposta esegui(std::string_view sql, const std::vector<Parametro>& parametri);
@@ -51,9 +56,13 @@ class ArchivioSql final : public Archivio {
 // An archive already at kVersioneSchema is not touched.
 bool aggiornaSchema(Connessione& c, std::string& motivo);
 
-// The record as stored, and back; `id` is kept apart.
+// The record as stored, and back; `id` is kept apart. A record of an
+// earlier version, without the pratica's fields, reads back without them.
 std::string inJson(const Stima& s);
 std::optional<Stima> daJson(std::string_view json, std::int64_t id);
+// The same for a pratica.
+std::string inJson(const pratica::Pratica& p);
+std::optional<pratica::Pratica> praticaDaJson(std::string_view json, std::int64_t id);
 
 // What the filter searches in, lower-cased: the titles, the options'
 // captions, the suppliers and the date as "19/12/2026", one per line.

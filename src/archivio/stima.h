@@ -5,13 +5,18 @@
 // the archive keeps it. It holds what the window showed when Calcola gave the
 // price: the machine's path, the options chosen and enabled, each value the
 // rule read with the caption its field showed, list and reference price, the
-// quotes typed while its price was shown, and the program that priced it.
+// quotes typed while its price was shown, and the program that priced it;
+// in a grant dossier (a pratica), the machine's description and the quotes'
+// details too.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "motore/pratica/dettagli.h"
+#include "motore/pratica/raffronto.h"
 
 namespace sp::archivio {
 
@@ -58,6 +63,10 @@ struct Stima {
   double riferimento = 0;
   std::array<PreventivoStimato, kPreventivi> preventivi;
   std::string versione;  // the program that priced it: "1.0.0"
+  // The pratica it belongs to (0: none), and what the pratica keeps of the
+  // machine: its description, the quotes' details, the quote chosen.
+  std::int64_t idPratica = 0;
+  pratica::Macchina dossier;
 
   bool operator==(const Stima&) const = default;
 };

@@ -292,4 +292,47 @@ TYPED_TEST(Comportamento, AKilledProcessLosesNoRecordItWasToldIsKept) {
 }
 
 }  // namespace
+// A pratica is kept with its own id, found by the words of its fields, and
+// gathers the records bound to it, with their machine's details.
+TYPED_TEST(Comportamento, APraticaKeepsItsFieldsAndGathersItsRecords) {
+  auto a = this->apri();
+  pratica::Pratica p;
+  ASSERT_EQ(pratica::imposta(p, "richiedente", "Azienda agricola Nèri"), std::nullopt);
+  ASSERT_EQ(pratica::imposta(p, "codice", "01234567897"), std::nullopt);
+  ASSERT_EQ(pratica::imposta(p, "luogo", "Bologna"), std::nullopt);
+  ASSERT_EQ(pratica::impostaData(p, "19/12/2026"), std::nullopt);
+  ASSERT_GT(a->aggiungiPratica(p), 0);
+  pratica::Pratica altra;
+  pratica::imposta(altra, "richiedente", "Bianchi");
+  ASSERT_GT(a->aggiungiPratica(altra), 0);
+
+  Stima s = esempio(1);
+  s.idPratica = p.id;
+  s.dossier.descrizione = "Trattore 4RM, cabina";
+  ASSERT_EQ(pratica::imposta(s.dossier.dettagli[0], "piva", "01234567897"), std::nullopt);
+  ASSERT_EQ(pratica::imposta(s.dossier.dettagli[1], "iva", "22"), std::nullopt);
+  s.dossier.scelto = 1;
+  s.dossier.motivo = "Assistenza in zona";
+  ASSERT_GT(a->aggiungi(s), 0);
+  Stima fuori = esempio(2);
+  ASSERT_GT(a->aggiungi(fuori), 0);
+
+  auto b = this->apri();
+  EXPECT_EQ(b->leggiPratica(p.id), p);
+  EXPECT_EQ(b->stimeDellaPratica(p.id), std::vector<Stima>{s});
+  EXPECT_EQ(b->pratiche("").size(), 2u);
+  EXPECT_EQ(b->pratiche("nèri BOLOGNA").size(), 1u);
+  EXPECT_EQ(b->pratiche("19/12/2026").size(), 1u);
+  EXPECT_EQ(b->pratiche("verdi").size(), 0u);
+  // Moving the record to the other pratica.
+  s.idPratica = altra.id;
+  ASSERT_TRUE(b->aggiorna(s));
+  EXPECT_EQ(b->stimeDellaPratica(p.id).size(), 0u);
+  EXPECT_EQ(b->stimeDellaPratica(altra.id), std::vector<Stima>{s});
+  pratica::imposta(p, "note", "Bando 2026");
+  EXPECT_TRUE(b->aggiornaPratica(p));
+  EXPECT_EQ(b->leggiPratica(p.id), p);
+  EXPECT_EQ(b->leggiPratica(p.id + altra.id), std::nullopt);
+}
+
 }  // namespace sp::archivio

@@ -20,7 +20,7 @@ TEST(ArchivioPostgresql, ANewDatabaseGetsTheSchemaAndAnUpToDateOneIsLeftAsItIs) 
     Stima s = esempio(1);
     EXPECT_GT(a->aggiungi(s), 0) << a->avviso();
   }
-  EXPECT_EQ(sulServer(db.dove(), "SELECT count(*) || ':' || max(numero) FROM versione"), "1:1");
+  EXPECT_EQ(sulServer(db.dove(), "SELECT count(*) || ':' || max(numero) FROM versione"), "1:2");
   const std::string riga = sulServer(db.dove(), "SELECT xmin::text FROM versione");
   auto a = apri(db.dove());
   EXPECT_EQ(a->avviso(), "");
@@ -38,7 +38,7 @@ TEST(ArchivioPostgresql, ANewerDatabaseIsReadAndNeverAltered) {
       a->aggiungi(stime.back());
     }
   }
-  sulServer(db.dove(), "UPDATE versione SET numero = 2");
+  sulServer(db.dove(), "UPDATE versione SET numero = 3");
   const std::string quadro = "SELECT string_agg(id || dati, ',' ORDER BY id) FROM stime";
   const std::string prima = sulServer(db.dove(), quadro);
   auto a = apri(db.dove());
@@ -53,6 +53,20 @@ TEST(ArchivioPostgresql, ANewerDatabaseIsReadAndNeverAltered) {
   stime[1].preventivi[0].fornitore = "Altri";
   EXPECT_FALSE(a->aggiorna(stime[1]));
   EXPECT_EQ(sulServer(db.dove(), quadro), prima);
+  EXPECT_EQ(sulServer(db.dove(), "SELECT numero FROM versione"), "3");
+}
+
+TEST(ArchivioPostgresql, ADatabaseOfVersion1IsBroughtUpToDate) {
+  prova::Postgresql db;
+  sulServer(db.dove(), prova::kSchemaVersione1Postgresql);
+  sulServer(db.dove(), prova::kStimaVersione1);
+  auto a = apri(db.dove());
+  EXPECT_EQ(a->avviso(), "");
+  EXPECT_EQ(a->leggi(1), prova::stimaVersione1());
+  Stima s = esempio(2);
+  s.idPratica = 4;
+  ASSERT_GT(a->aggiungi(s), 0) << a->avviso();
+  EXPECT_EQ(a->stimeDellaPratica(4), std::vector<Stima>{s});
   EXPECT_EQ(sulServer(db.dove(), "SELECT numero FROM versione"), "2");
 }
 

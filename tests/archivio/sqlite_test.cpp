@@ -111,6 +111,14 @@ TEST_F(ArchivioSqlite, CreatesItsFolderAndFileAtFirstUse) {
 // Version 0 is a file that holds nothing yet; a later version adds a row.
 const std::vector<std::function<void(const std::string&)>> kVersioniPrecedenti = {
     [](const std::string& p) { std::ofstream{p}; },
+    [](const std::string& p) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, prova::kSchemaVersione1Sqlite, nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, prova::kStimaVersione1, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    },
 };
 
 TEST_F(ArchivioSqlite, EveryEarlierVersionIsBroughtUpToDate) {
@@ -121,9 +129,16 @@ TEST_F(ArchivioSqlite, EveryEarlierVersionIsBroughtUpToDate) {
     {
       auto a = apri(file.dove());
       EXPECT_EQ(a->avviso(), "");
+      // What the earlier version kept reads as it was, in no pratica.
+      if (v >= 1) {
+        EXPECT_EQ(a->leggi(1), prova::stimaVersione1());
+      }
       Stima s = esempio(1);
+      s.idPratica = 1;
+      s.dossier.descrizione = "Trattore con caricatore";
       ASSERT_GT(a->aggiungi(s), 0) << a->avviso();
       EXPECT_EQ(a->leggi(s.id), s);
+      EXPECT_EQ(a->stimeDellaPratica(1), std::vector<Stima>{s});
     }
     EXPECT_EQ(sqlDiretto(file.dove(), "PRAGMA user_version"),
               std::to_string(kVersioniPrecedenti.size()));
@@ -142,7 +157,7 @@ TEST_F(ArchivioSqlite, AnArchiveOfThisVersionIsOpenedAsItIs) {
 
 TEST_F(ArchivioSqlite, ANewerArchiveIsReadAndNeverAltered) {
   scritto(2);
-  sqlDiretto(file.dove(), "PRAGMA user_version = 2");
+  sqlDiretto(file.dove(), "PRAGMA user_version = 3");
   const std::string prima = contenuto(file.dove());
   {
     auto a = apri(file.dove());
