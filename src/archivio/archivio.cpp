@@ -1,13 +1,19 @@
 #include "archivio/archivio.h"
 
+#include <dlfcn.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "archivio/archivio_sql.h"
+#include "archivio/testi.h"
 
 namespace sp::archivio {
+
+namespace {
+constexpr std::string_view kModuloPostgresql = "stimaprezzi-postgresql.so";
+}  // namespace
 
 std::string percorsoPredefinito() {
   std::string dati;
@@ -22,6 +28,33 @@ std::string percorsoPredefinito() {
     dati = std::string(casa) + "/.local/share";
   }
   return dati + "/stimaprezzi/archivio.sqlite";
+}
+
+// The PostgreSQL module: beside the program in the build tree, else where
+// it is installed, else on the library path.
+std::unique_ptr<Archivio> apriPostgresql(std::string_view url) {
+  using Apri = Archivio* (*)(const char*, std::size_t);
+  static const Apri apriModulo = []() -> Apri {
+    std::string cartella;
+    char programma[4096];
+    if (const ssize_t n = ::readlink("/proc/self/exe", programma, sizeof programma - 1); n > 0) {
+      cartella.assign(programma, static_cast<std::size_t>(n));
+      cartella.erase(cartella.rfind('/') + 1);
+    }
+    for (const std::string& percorso :
+         {cartella + std::string(kModuloPostgresql),
+          cartella + STIMAPREZZI_MODULI "/" + std::string(kModuloPostgresql),
+          std::string(kModuloPostgresql)})
+      if (void* modulo = ::dlopen(percorso.c_str(), RTLD_NOW | RTLD_LOCAL))
+        if (void* f = ::dlsym(modulo, "stimaprezzi_apri_postgresql"))
+          return reinterpret_cast<Apri>(f);
+    return nullptr;
+  }();
+  if (!apriModulo)
+    return std::make_unique<ArchivioSql>(
+        senzaPassword(url), nullptr, false,
+        testo(Testo::ModuloMancante, {std::string(kModuloPostgresql)}));
+  return std::unique_ptr<Archivio>(apriModulo(url.data(), url.size()));
 }
 
 std::unique_ptr<Archivio> apri(std::string_view dove) {

@@ -122,6 +122,18 @@ std::int64_t numero(const std::string& testo) {
 
 }  // namespace
 
+std::string senzaPassword(std::string_view url) {
+  const auto inizio = url.find("://");
+  if (inizio == std::string_view::npos) return std::string(url);
+  const auto chiocciola = url.find('@', inizio + 3);
+  const auto fine = url.find('/', inizio + 3);
+  if (chiocciola == std::string_view::npos || (fine != std::string_view::npos && fine < chiocciola))
+    return std::string(url);
+  const auto duePunti = url.find(':', inizio + 3);
+  if (duePunti == std::string_view::npos || duePunti > chiocciola) return std::string(url);
+  return std::string(url.substr(0, duePunti)) + std::string(url.substr(chiocciola));
+}
+
 std::string numerati(std::string_view sql) {
   std::string risultato;
   int n = 0;

@@ -70,8 +70,10 @@ std::string testoDiRicerca(const Stima& s);
 // Lower case, also of accented letters.
 std::string minuscolo(std::string_view testo);
 
-// The two engines behind `apri`.
+// The URL as the user may see it: without the password.
+std::string senzaPassword(std::string_view url);
+
+// The SQLite engine behind `apri`; PostgreSQL's is a module of its own.
 std::unique_ptr<Archivio> apriSqlite(const std::string& percorso);
-std::unique_ptr<Archivio> apriPostgresql(std::string_view url);
 
 }  // namespace sp::archivio

@@ -1,6 +1,6 @@
-// The PostgreSQL engine, through libpq: every parameter is bound ($1, $2…),
-// the schema's version is kept in a one-row table, and a server that cannot
-// be reached leaves an archive that keeps nothing and says why.
+// The PostgreSQL engine, through libpq, as a module the program loads: every parameter is bound
+// ($1, $2…), the schema's version is kept in a one-row table, and a server that cannot be reached
+// leaves an archive that keeps nothing and says why.
 #include <libpq-fe.h>
 
 #include <array>
@@ -133,19 +133,6 @@ class ConnessionePostgresql final : public Connessione {
   PGconn* c_;
 };
 
-// The URL as the user may see it: without the password.
-std::string senzaPassword(std::string_view url) {
-  const auto inizio = url.find("://");
-  if (inizio == std::string_view::npos) return std::string(url);
-  const auto chiocciola = url.find('@', inizio + 3);
-  const auto fine = url.find('/', inizio + 3);
-  if (chiocciola == std::string_view::npos || (fine != std::string_view::npos && fine < chiocciola))
-    return std::string(url);
-  const auto duePunti = url.find(':', inizio + 3);
-  if (duePunti == std::string_view::npos || duePunti > chiocciola) return std::string(url);
-  return std::string(url.substr(0, duePunti)) + std::string(url.substr(chiocciola));
-}
-
 // "host:porta" of the URL, for a message.
 std::string server(PGconn* c, std::string_view url) {
   const char* host = c ? PQhost(c) : nullptr;
@@ -157,7 +144,9 @@ std::string server(PGconn* c, std::string_view url) {
 
 }  // namespace
 
-std::unique_ptr<Archivio> apriPostgresql(std::string_view url) {
+namespace {
+
+std::unique_ptr<Archivio> apriServer(std::string_view url) {
   const std::string dove = senzaPassword(url);
   const std::string testoUrl(url);
   const std::array<const char*, 5> chiavi{"dbname", "connect_timeout", "application_name",
@@ -187,4 +176,13 @@ std::unique_ptr<Archivio> apriPostgresql(std::string_view url) {
   return std::make_unique<ArchivioSql>(dove, std::move(connessione), true, std::string());
 }
 
+}  // namespace
+
 }  // namespace sp::archivio
+
+// What the module gives the program: the archive at `url`, owned by the
+// caller.
+extern "C" sp::archivio::Archivio* stimaprezzi_apri_postgresql(const char* url,
+                                                               std::size_t lunghezza) {
+  return sp::archivio::apriServer(std::string_view(url, lunghezza)).release();
+}

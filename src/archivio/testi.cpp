@@ -36,6 +36,9 @@ constexpr std::array kTesti{
     Riga{Testo::ServerIrraggiungibile,
          "Le stime non vengono conservate: non riesco a raggiungere il server PostgreSQL "
          "\u00ab{1}\u00bb ({2})."},
+    Riga{Testo::ModuloMancante,
+         "Le stime non vengono conservate: l'archivio condiviso su PostgreSQL non \u00e8 "
+         "disponibile, manca il modulo \u00ab{1}\u00bb."},
     Riga{Testo::MotivoNonArchivio, "il file non \u00e8 un archivio o \u00e8 danneggiato"},
     Riga{Testo::MotivoDisco, "spazio esaurito sul disco"},
     Riga{Testo::MotivoOccupato, "l'archivio \u00e8 occupato da un altro programma"},

@@ -20,6 +20,7 @@ enum class Testo {
   DanneggiatoNonSpostato,
   PiuRecente,
   ServerIrraggiungibile,
+  ModuloMancante,
   // Reasons, put in the lines above.
   MotivoNonArchivio,
   MotivoDisco,

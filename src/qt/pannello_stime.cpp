@@ -31,12 +31,12 @@ int altezzaElenco(const QFontMetrics& metriche) {
 // The list's keys, before any shortcut of the window's menus takes them:
 // Ctrl+C copies the selected rows, Return opens the current one, Canc
 // removes the selected ones, Ctrl+Z brings back the last removed.
-class Elenco final : public QTreeView {
+class Elenco final : public QTableView {
  public:
   explicit Elenco(PannelloStime& pannello) : pannello_(pannello) {
     setMinimumHeight(altezzaElenco(fontMetrics()));
   }
-  QSize sizeHint() const override { return {QTreeView::sizeHint().width(), minimumHeight()}; }
+  QSize sizeHint() const override { return {QTableView::sizeHint().width(), minimumHeight()}; }
 
  protected:
   bool event(QEvent* evento) override {
@@ -44,7 +44,7 @@ class Elenco final : public QTreeView {
       evento->accept();
       return true;
     }
-    return QTreeView::event(evento);
+    return QTableView::event(evento);
   }
   void keyPressEvent(QKeyEvent* evento) override {
     if (evento->matches(QKeySequence::Copy)) {
@@ -57,7 +57,7 @@ class Elenco final : public QTreeView {
                evento->modifiers() == Qt::NoModifier) {
       pannello_.apriCorrente();
     } else {
-      QTreeView::keyPressEvent(evento);
+      QTableView::keyPressEvent(evento);
       return;
     }
     evento->accept();
@@ -245,12 +245,19 @@ PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&
 // starts sooner.
 void PannelloStime::creaElenco() {
   elenco = new Elenco(*this);
-  elenco->setRootIsDecorated(false);
-  elenco->setUniformRowHeights(true);
+  // Rows of one height, no grid, no row numbers: a list, however long.
+  elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
+  elenco->setShowGrid(false);
+  elenco->setWordWrap(false);
+  elenco->verticalHeader()->hide();
+  elenco->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  elenco->verticalHeader()->setDefaultSectionSize(elenco->fontMetrics().lineSpacing() + 4);
+  elenco->horizontalHeader()->setStretchLastSection(true);
+  elenco->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   elenco->setSelectionMode(QAbstractItemView::ExtendedSelection);
   elenco->setModel(&modello);
   elenco->setAccessibleName(QStringLiteral("Stime"));
-  connect(elenco, &QTreeView::doubleClicked, this, [this] { apriCorrente(); });
+  connect(elenco, &QTableView::doubleClicked, this, [this] { apriCorrente(); });
   connect(elenco->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { abilita(); });
   delete layout_->takeAt(layout_->count() - 1);   // the stretch

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <array>
@@ -83,7 +83,7 @@ class PannelloStime final : public QWidget {
   std::array<Riga, prezzi::kNumeroPreventivi> preventivi{};
   QLineEdit* cerca;
   QLabel* avviso;
-  QTreeView* elenco = nullptr;  // built with the first row
+  QTableView* elenco = nullptr;  // built with the first row
   QPushButton* apri;
   QPushButton* duplica;
   QPushButton* elimina;

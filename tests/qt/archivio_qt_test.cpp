@@ -79,7 +79,7 @@ class ArchivioQtTest : public QObject {
     a.trattore("100");
     const QString trattore = a.f.prnquotaro->text();
     PannelloStime& p = *a.f.pannello;
-    QTreeView* elenco = p.elenco;
+    QTableView* elenco = p.elenco;
     elenco->setFocus();
     elenco->setCurrentIndex(a.righe()->index(1, 0));
     QTest::keyClick(elenco, Qt::Key_Return);

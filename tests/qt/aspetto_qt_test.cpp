@@ -108,7 +108,7 @@ class AspettoQtTest : public QObject {
       QVERIFY2(!a.area()->verticalScrollBar()->isVisible(), qPrintable(percorso));
     }
     QCOMPARE(categoriePrezzate.size(), std::size_t{5});
-    QTreeView* elenco = a.f.pannello->elenco;
+    QTableView* elenco = a.f.pannello->elenco;
     QVERIFY(elenco && elenco->model()->rowCount() >= 5);
     for (int r = 0; r < elenco->model()->rowCount(); ++r)
       for (const int c : {2, 4, 5, 6}) {
