@@ -22,6 +22,8 @@ namespace sp::archivio {
 
 inline constexpr std::size_t kPreventivi = 3;
 
+using pratica::Macchina;
+
 // An option in effect: the control's name (to choose it again on opening)
 // and its caption as the screen named it.
 struct OpzioneStimata {
@@ -66,7 +68,7 @@ struct Stima {
   // The pratica it belongs to (0: none), and what the pratica keeps of the
   // machine: its description, the quotes' details, the quote chosen.
   std::int64_t idPratica = 0;
-  pratica::Macchina dossier;
+  Macchina dossier;
 
   bool operator==(const Stima&) const = default;
 };

@@ -47,6 +47,7 @@ void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, p
       return;
     }
     mettiPreventivi(*riaperta, preventivi_);
+    riaperta->dossier = dossier_;
     ultima_ = std::move(riaperta);
     conserva();
     return;
@@ -56,6 +57,8 @@ void Sessione::calcolato(const finestra::Outlets& o, const StatoScelte& stato, p
     return;
   }
   ultima_ = stimaDi(o, stato, in, prezzo, preventivi_, std::move(quando));
+  ultima_->dossier = dossier_;
+  if (pratica_) ultima_->idPratica = pratica_->id;
   if (archivio_->aggiungi(*ultima_) != 0) ++righeCambiate_;
   staccata_ = 0;
 }
@@ -64,7 +67,10 @@ void Sessione::dopoAzione(const StatoScelte& stato, std::string_view riga) {
   // A selection between two machines (a category chosen, its type not yet)
   // is no machine: the quotes wait for the next one.
   if (const catalogo::Foglia* foglia = catalogo::fogliaDi(stato)) {
-    if (macchina_ && foglia != macchina_) preventivi_ = {};
+    if (macchina_ && foglia != macchina_) {
+      preventivi_ = {};
+      dossier_ = {};
+    }
     macchina_ = foglia;
   }
   if (!finestra::mostraPrezzo(riga, stato)) {
@@ -79,6 +85,78 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
   // Typed while the estimate's price is shown: the quote is the estimate's.
   mettiPreventivi(*ultima_, preventivi_);
   conserva();
+}
+
+std::int64_t Sessione::nuovaPratica(std::string_view richiedente, std::string_view data) {
+  pratica::Pratica p;
+  if (pratica::imposta(p, "richiedente", richiedente) || pratica::impostaData(p, data)) return 0;
+  if (archivio_->aggiungiPratica(p) == 0) return 0;
+  pratica_ = std::move(p);
+  return pratica_->id;
+}
+
+bool Sessione::apriPratica(std::int64_t id) {
+  std::optional<pratica::Pratica> p = archivio_->leggiPratica(id);
+  if (!p) return false;
+  pratica_ = std::move(p);
+  return true;
+}
+
+std::optional<std::string> Sessione::campoPratica(std::string_view nome, std::string_view testo) {
+  if (!pratica_) return "Nessuna pratica aperta";
+  pratica::Pratica p = *pratica_;
+  if (auto perche = pratica::imposta(p, nome, testo)) return perche;
+  if (!archivio_->aggiornaPratica(p)) return archivio_->avviso();
+  pratica_ = std::move(p);
+  return std::nullopt;
+}
+
+std::vector<MacchinaPratica> Sessione::macchinePratica() const {
+  std::vector<MacchinaPratica> macchine;
+  if (!pratica_) return macchine;
+  for (Stima& s : archivio_->stimeDellaPratica(pratica_->id)) {
+    // The record shown holds the details typed since it was read.
+    if (ultima_ && ultima_->id == s.id) s = *ultima_;
+    macchine.push_back({s, s.dossier});
+  }
+  return macchine;
+}
+
+bool Sessione::sposta(std::int64_t idStima, std::int64_t idPratica) {
+  std::optional<Stima> s = archivio_->leggi(idStima);
+  if (!s || (idPratica != 0 && !archivio_->leggiPratica(idPratica))) return false;
+  s->idPratica = idPratica;
+  if (!archivio_->aggiorna(*s)) return false;
+  if (ultima_ && ultima_->id == idStima) ultima_->idPratica = idPratica;
+  ++righeCambiate_;
+  return true;
+}
+
+std::optional<std::string> Sessione::campoPreventivo(std::size_t k, std::string_view nome,
+                                                     std::string_view testo) {
+  if (auto perche = pratica::imposta(dossier_.dettagli.at(k), nome, testo)) return perche;
+  if (ultima_) {
+    ultima_->dossier = dossier_;
+    conserva();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Sessione::scegliPreventivo(std::size_t k, std::string_view motivo) {
+  if (auto perche = pratica::scegli(dossier_, preventivi_, k, motivo)) return perche;
+  if (ultima_) {
+    ultima_->dossier = dossier_;
+    conserva();
+  }
+  return std::nullopt;
+}
+
+void Sessione::descrizione(std::string testo) {
+  dossier_.descrizione = std::move(testo);
+  if (ultima_) {
+    ultima_->dossier = dossier_;
+    conserva();
+  }
 }
 
 void Sessione::conserva() {

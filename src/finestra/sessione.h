@@ -25,6 +25,7 @@
 
 #include "archivio/archivio.h"
 #include "finestra/outlets.h"
+#include "finestra/pratica.h"
 #include "finestra/stime.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/preventivi.h"
@@ -59,7 +60,11 @@ class Sessione {
 
   // The next calculation reopens the record `s` rather than make a new one:
   // the steps of a user's gestures restore it, then Calcola prices it again.
-  void riapri(const Stima& s) { riaperta_ = s; }
+  // What the pratica keeps of the machine comes back with it.
+  void riapri(const Stima& s) {
+    riaperta_ = s;
+    dossier_ = s.dossier;
+  }
   // What the last reopening gave, while its price is shown.
   const std::optional<Riapertura>& riapertura() const { return riapertura_; }
 
@@ -91,6 +96,30 @@ class Sessione {
   // A copy of a record, as a new one of now; its id, 0 when not kept.
   std::int64_t duplica(std::int64_t id, std::string quando);
 
+  // The grant dossier open, if any: each price while it is open is one of
+  // its records. Creating or opening one opens it in place of another.
+  const std::optional<pratica::Pratica>& pratica() const { return pratica_; }
+  std::int64_t nuovaPratica(std::string_view richiedente, std::string_view data);
+  bool apriPratica(std::int64_t id);
+  void chiudiPratica() { pratica_.reset(); }
+  // Sets a field of the open pratica by its name (kCampiPratica): the
+  // Italian reason when there is none open or the text is wrong, and then
+  // nothing changes.
+  std::optional<std::string> campoPratica(std::string_view nome, std::string_view testo);
+  // The open pratica's machines: each record with what it keeps of it.
+  std::vector<MacchinaPratica> macchinePratica() const;
+  // Moves a record into the pratica `idPratica` (0: none).
+  bool sposta(std::int64_t idStima, std::int64_t idPratica);
+
+  // What a pratica keeps of the machine beside its quotes: the description,
+  // each quote's details, the choice. Like the quotes they belong to the
+  // machine, and the record of the price shown keeps them.
+  const archivio::Macchina& dossier() const { return dossier_; }
+  std::optional<std::string> campoPreventivo(std::size_t k, std::string_view nome,
+                                             std::string_view testo);
+  std::optional<std::string> scegliPreventivo(std::size_t k, std::string_view motivo);
+  void descrizione(std::string testo);
+
   // Counters of the changes the session made to the archive: records come
   // or go (or another archive is used), and records change in place.
   std::int64_t righeCambiate() const { return righeCambiate_; }
@@ -100,7 +129,9 @@ class Sessione {
   void conserva();
 
   std::unique_ptr<archivio::Archivio> archivio_;
+  std::optional<pratica::Pratica> pratica_;
   prezzi::Preventivi preventivi_;
+  archivio::Macchina dossier_;
   std::optional<Stima> ultima_;  // the last price, while its line is shown
   std::optional<Stima> riaperta_;
   std::optional<Riapertura> riapertura_;
