@@ -1,5 +1,6 @@
 #include "finestra/scheda.h"
 
+#include "finestra/costi.h"
 #include "motore/prezzi/prezzo.h"
 
 namespace sp {
@@ -38,6 +39,33 @@ std::string riga(std::string_view voce, std::string_view valore, bool forte = fa
   for (std::size_t i = v.find(" %"); i != std::string::npos; i = v.find(" %", i))
     v.replace(i, 1, "&nbsp;");
   return "<tr><td width=\"45%\">" + html(voce) + "</td><td>" + v + "</td></tr>\n";
+}
+
+// The inputs with where each comes from, the remaining value, the costs a
+// year and an hour, and the published sources.
+std::string sezioneCosti(const CostiStimati& costi) {
+  const costi::Calcolo& c = costi.calcolo;
+  std::string t = "<h3>Costi</h3>\n<table width=\"100%\" cellpadding=\"4\">\n";
+  for (const costi::CampoCosti& campo : costi::kCampi) {
+    const finestra::IngressoUsato u = finestra::ingressoUsato(c, campo.voce);
+    if (u.valore.empty()) continue;
+    t += riga(campo.etichetta, html(u.valore) + "<br><small>" + html(u.origine) + "</small>");
+  }
+  t += riga("Classi", html(finestra::fraseClassi(c)));
+  if (const std::string residuo = finestra::fraseResiduo(c); !residuo.empty())
+    t += riga("Valore residuo", html(residuo), true);
+  t += "</table>\n<table width=\"100%\" cellpadding=\"4\">\n"
+       "<tr><td width=\"45%\"></td><td>all'anno</td><td>all'ora</td></tr>\n";
+  for (const finestra::RigaCosto& r : finestra::righeCosti(c)) {
+    const auto cella = [&](const std::string& v) {
+      const std::string testo = html(v.empty() ? "\u2013" : v);
+      return "<td>" + (r.totale ? "<b>" + testo + "</b>" : testo) + "</td>";
+    };
+    t += "<tr><td>" + html(r.voce) + "</td>" + cella(r.anno) + cella(r.ora) + "</tr>\n";
+  }
+  t += "</table>\n<p><small>Fonti: " + html(costi::kFonteResiduo) + "; " +
+       html(costi::kFonteRiparazioni) + ".</small></p>\n";
+  return t;
 }
 
 }  // namespace
@@ -81,6 +109,8 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
   if (!preventivi.empty())
     t += "<h3>Preventivi</h3>\n<table width=\"100%\" cellpadding=\"4\">\n" + preventivi +
          "</table>\n";
+
+  if (s.costi) t += sezioneCosti(*s.costi);
 
   t += "<hr><p><small>stimaprezzi " + html(versione) +
        " \u2013 prezzo di riferimento delle macchine agricole</small></p>\n</body></html>\n";

@@ -58,6 +58,12 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
   if (nellElenco_) stime_.front() = *ultima_;
 }
 
+void Sessione::impostaCosti(std::optional<CostiStimati> costi) {
+  if (!ultima_) return;
+  ultima_->costi = std::move(costi);
+  if (nellElenco_) stime_.front().costi = ultima_->costi;
+}
+
 prezzi::Confronti Sessione::confronti() const {
   return prezzi::confronta(preventivi_,
                            ultima_ ? std::optional(ultima_->riferimento) : std::nullopt);

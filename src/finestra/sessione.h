@@ -51,6 +51,10 @@ class Sessione {
   const prezzi::Preventivi& preventivi() const { return preventivi_; }
   prezzi::Confronti confronti() const;
 
+  // The costs asked of the shown price in the panel "Costi e valore
+  // dell'usato", or none: its estimate's section "Costi".
+  void impostaCosti(std::optional<CostiStimati> costi);
+
   // The estimate of the last price with the quotes as they are now: what the
   // price sheet shows. None while there is no price.
   std::optional<Stima> scheda() const;

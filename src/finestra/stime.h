@@ -13,9 +13,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "motore/costi/costi.h"
 #include "motore/prezzi/esito.h"
 #include "motore/prezzi/preventivi.h"
 #include "motore/prezzi/prezzo.h"
@@ -33,6 +35,13 @@ struct ValoreStimato {
   std::string ammessi;     // "Valori ammessi: da 41 a 170"; empty without a rule
 };
 
+// The costs of owning and running the machine, when the user asked them:
+// the numbers typed and the whole computation.
+struct CostiStimati {
+  costi::Ingressi ingressi;
+  costi::Calcolo calcolo;
+};
+
 struct Stima {
   std::string data;                  // "18/12/2026"
   std::string ora;                   // "20:31:05"
@@ -43,6 +52,7 @@ struct Stima {
   double riferimento = 0;
   prezzi::Preventivi preventivi;
   prezzi::Confronti confronti;
+  std::optional<CostiStimati> costi;
 };
 
 // The row of a priced calculation of the selection `stato` with the values

@@ -141,6 +141,7 @@ Calcolo calcola(const Macchina& m, const Ingressi& in) {
     if (!cv) return c;  // never for a priced tractor: its price reads the power
     residuo = classeTrattrice(*cv);
   }
+  c.residuoClasse = residuo;
   c.classeResiduo = classe(residuo).nome;
   c.classeRiparazioni = riparazioni ? riparazioni->nome : classe(Riparazioni::nessuna).nome;
 

@@ -168,6 +168,7 @@ struct Usato {
 // plain record that can be kept.
 struct Calcolo {
   std::array<Usato, kNumeroVoci> usati{};
+  Residuo residuoClasse = Residuo::altre;  // a tractor's by its power
   std::string_view classeResiduo;
   std::string_view classeRiparazioni;
   std::optional<double> residuoPercento;  // 22.8 for 22,8 %
