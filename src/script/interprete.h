@@ -11,6 +11,7 @@
 //   vai N                choose result N of the last search, as its list does
 //                        (none after a menu chosen by hand: it empties the field)
 //   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
+//   costi CAMPO [VALORE] set an input of the machine's costs, or empty it
 //   esporta pdf|csv PATH save the price sheet or the estimates
 //   svuota stime         empty the list of estimates
 //   esci                 quit
@@ -31,6 +32,7 @@
 #include "finestra/modello/finestra_modello.h"
 #include "finestra/sessione.h"
 #include "motore/catalogo/foglie.h"
+#include "motore/costi/costi.h"
 
 namespace sp {
 
@@ -74,12 +76,16 @@ class Interprete {
   // Chooses result N of the last search; the reason when it cannot.
   std::optional<std::string_view> vai(std::string_view n);
   std::optional<std::string> aggiunta(std::string_view riga);
+  std::optional<std::string> costo(std::string_view riga);
+  void costiDelRecord();
 
   AppModello app_;
   bool cercato_ = false;
   std::vector<const catalogo::Foglia*> risultati_;  // of the last search
   Sessione sessione_;
   Esportazione esportazione_;
+  costi::Ingressi costi_;    // the costs' inputs set, for every record
+  bool usatiCosti_ = false;  // a record's sheet shows its costs once one is set
 };
 
 }  // namespace sp
