@@ -147,6 +147,10 @@ IngressoUsato ingressoUsato(const costi::Calcolo& c, Voce voce) {
   return {conUnita(*u.valore, costi::campo(voce).unita), "predefinito: " + std::string(u.fonte)};
 }
 
+std::vector<RigaCosto> PannelloCosti::righe() const {
+  return calcolo_ ? righeCosti(*calcolo_) : std::vector<RigaCosto>{};
+}
+
 std::string PannelloCosti::avviso() const {
   if (!macchina_)
     return "Premi Calcola: i costi sono quelli della macchina di cui si vede il prezzo";

@@ -75,6 +75,8 @@ class PannelloCosti {
   // The numbers typed and read, none where a field is empty or refused.
   const costi::Ingressi& ingressi() const { return ingressi_; }
 
+  // The lines of costs, none while nothing is computed.
+  std::vector<RigaCosto> righe() const;
   // What is still needed, or the fields to mend; empty when all is computed.
   std::string avviso() const;
   // The remaining value at the end of each year of ownership, from the first.
