@@ -24,6 +24,22 @@ std::string conUnita(double v, std::string_view unita) {
   return unita == "\u20ac" ? "\u20ac " + t : t + " " + std::string(unita);
 }
 
+// For a tractor whose driving wheels the catalogue does not tell, the two
+// published classes it may belong to.
+std::string trattrici(costi::Residuo r) {
+  if (r != costi::Residuo::trattricePiccola && r != costi::Residuo::trattriceMedia &&
+      r != costi::Residuo::trattriceGrande)
+    return {};
+  std::string t = ". Valori pubblicati: ";
+  for (const costi::Riparazioni k :
+       {costi::Riparazioni::trattrice2rm, costi::Riparazioni::trattrice4rm}) {
+    const costi::ClasseRiparazioni& c = costi::classe(k);
+    t += std::string(c.nome) + " RF1 " + numero(c.rf1) + ", RF2 " + numero(c.rf2) +
+         (k == costi::Riparazioni::trattrice2rm ? "; " : " (");
+  }
+  return t + std::string(costi::kFonteRiparazioni) + ")";
+}
+
 }  // namespace
 
 costi::Macchina macchinaDi(const Stima& s, const StatoScelte& stato) {
@@ -76,7 +92,8 @@ PannelloCosti::Campo PannelloCosti::campo(Voce voce) const {
     case costi::Origine::mancante:
       c.predefinito = voce == Voce::rf1 || voce == Voce::rf2 ? "da indicare" : "obbligatorio";
       if (voce == Voce::rf1 || voce == Voce::rf2)
-        c.fonte = "Nessun valore pubblicato e verificato per questa macchina: indicalo tu";
+        c.fonte = "Nessun valore pubblicato e verificato per questa macchina: indicalo tu" +
+                  trattrici(usati.residuoClasse);
       break;
     case costi::Origine::digitato:
     case costi::Origine::predefinito:

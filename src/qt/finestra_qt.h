@@ -28,6 +28,7 @@ namespace sp {
 
 class CampoRicerca;
 class GraficoPrezzi;
+class PannelloCostiQt;
 
 class FinestraQt {
  public:
@@ -44,6 +45,8 @@ class FinestraQt {
 
   // Puts the focus in the search field "Cerca macchina", its text selected.
   void cercaMacchina();
+  // Shows the panel "Costi e valore dell'usato", built the first time.
+  void apriCosti();
 
   // The widgets, for tests that drive the window as a user would.
   QComboBox* popscelta;
@@ -86,6 +89,7 @@ class FinestraQt {
   Sessione sessione;
   PannelloStime* pannello;
   std::unique_ptr<MenuQt> barra;
+  PannelloCostiQt* costi = nullptr;  // none until first opened
 
  private:
   // Built and kept in step in finestra_qt_aggiunte.cpp.

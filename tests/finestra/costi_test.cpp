@@ -58,6 +58,10 @@ TEST_F(PannelloCostiTest, DefaultsShowTheirSourcesAndWhatIsAsked) {
   EXPECT_EQ(pannello.campo(Voce::ore).predefinito, "obbligatorio");
   // Which drive a conventional tractor has is not known: RF1 and RF2 are asked.
   EXPECT_EQ(pannello.campo(Voce::rf1).predefinito, "da indicare");
+  EXPECT_NE(pannello.campo(Voce::rf2).fonte.find(
+                "trattrice a 2 ruote motrici RF1 0,007, RF2 2; trattrice a 4 ruote motrici RF1 "
+                "0,003, RF2 2"),
+            std::string::npos);
   EXPECT_EQ(pannello.avviso(),
             "Mancano: Ore di lavoro all'anno, Prezzo del gasolio, Coefficiente di riparazione "
             "RF1, Esponente di riparazione RF2");
