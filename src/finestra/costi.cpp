@@ -141,7 +141,7 @@ std::string fraseResiduo(const costi::Calcolo& c) {
   if (!c.residuo) return {};
   return "Valore residuo dopo " + numero(*c.usato(Voce::anni).valore) +
          " anni: " + euro(c.residuo) + " (" + numero(prezzi::alDecimo(*c.residuoPercento)) +
-         " % del prezzo di listino)";
+         "\u00a0% del prezzo di listino)";
 }
 
 std::string fraseClassi(const costi::Calcolo& c) {

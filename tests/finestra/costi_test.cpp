@@ -70,7 +70,7 @@ TEST_F(PannelloCostiTest, DefaultsShowTheirSourcesAndWhatIsAsked) {
   pannello.scrivi(Voce::ore, "400");
   EXPECT_EQ(pannello.campo(Voce::ore).fonte, "Valore digitato");
   EXPECT_EQ(fraseResiduo(*pannello.calcolo()),
-            "Valore residuo dopo 15 anni: \u20ac 33.279,703 (22,8 % del prezzo di listino)");
+            "Valore residuo dopo 15 anni: \u20ac 33.279,703 (22,8\u00a0% del prezzo di listino)");
   const std::vector<double> anni = pannello.residuiAnnui();
   ASSERT_EQ(anni.size(), 15u);
   EXPECT_DOUBLE_EQ(anni.back(), *pannello.calcolo()->residuo);

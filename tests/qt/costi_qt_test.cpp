@@ -55,9 +55,10 @@ class CostiQtTest : public QObject {
     // The main window keeps its size.
     const QSize prima = a.f.finestra()->size();
     a.scrivi(costi::Voce::ore, QStringLiteral("400"));
-    QCOMPARE(a.f.costi->residuo->text(),
-             QStringLiteral("Valore residuo dopo 15 anni: \u20ac 33.279,703 (22,8 % del prezzo di "
-                            "listino)"));
+    QCOMPARE(
+        a.f.costi->residuo->text(),
+        QStringLiteral("Valore residuo dopo 15 anni: \u20ac 33.279,703 (22,8\u00a0% del prezzo di "
+                       "listino)"));
     QCOMPARE(a.f.costi->grafico->linee().size(), 1);
     QCOMPARE(a.f.costi->grafico->linee()[0].size(), 15);
     QCOMPARE(a.f.finestra()->size(), prima);
