@@ -42,7 +42,8 @@ LetturaCosto leggi(Voce voce, std::string_view testo) {
     t = senzaSpazi(t.substr(std::string_view("\u20ac").size()));
   if (c.unita == "%" && t.ends_with('%')) t = senzaSpazi(t.substr(0, t.size() - 1));
   const base::Lettura l = base::leggi(t);
-  const bool unita = l.unita.empty() || (!c.parola.empty() && prezzi::unitaDelCampo(l.unita, c.parola));
+  const bool unita =
+      l.unita.empty() || (!c.parola.empty() && prezzi::unitaDelCampo(l.unita, c.parola));
   if (l.tipo != base::Lettura::Tipo::numero || !unita || std::isnan(l.valore))
     return {std::nullopt, prezzi::messaggioIlleggibile(testo)};
   if (!nelCampo(c, l.valore)) return {std::nullopt, std::string(c.fuori)};
