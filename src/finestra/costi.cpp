@@ -155,13 +155,13 @@ IngressoUsato ingressoUsato(const costi::Calcolo& c, Voce voce) {
     case costi::Origine::nonServe:
       return {};
     case costi::Origine::mancante:
-      return {"–", "mancante"};
+      return {"–", "mancante", {}};
     case costi::Origine::digitato:
-      return {conUnita(*u.valore, costi::campo(voce).unita), "digitato"};
+      return {conUnita(*u.valore, costi::campo(voce).unita), "digitato", {}};
     case costi::Origine::predefinito:
       break;
   }
-  return {conUnita(*u.valore, costi::campo(voce).unita), "predefinito: " + std::string(u.fonte)};
+  return {conUnita(*u.valore, costi::campo(voce).unita), "predefinito", u.fonte};
 }
 
 std::vector<RigaCosto> PannelloCosti::righe() const {

@@ -43,11 +43,12 @@ std::string fraseResiduo(const costi::Calcolo& calcolo);
 // "Classe del valore residuo: trattrice ≥ 150 hp; riparazioni: …".
 std::string fraseClassi(const costi::Calcolo& calcolo);
 // An input in use with its unit ("15 anni"), and where it comes from:
-// "digitato", the default's source, "mancante"; empty text where the
-// machine does not use it.
+// "digitato", "predefinito" with the default's source, "mancante"; empty
+// text where the machine does not use it.
 struct IngressoUsato {
   std::string valore;
-  std::string origine;
+  std::string_view origine;
+  std::string_view fonte;  // a default's
 };
 IngressoUsato ingressoUsato(const costi::Calcolo& calcolo, costi::Voce voce);
 

@@ -159,9 +159,13 @@ TEST(SchedaCosti, TheSheetShowsCostsOnlyWhenAsked) {
   s.costi = costiStimati(p);
   const std::string html = schedaHtml(s, "1");
   for (const std::string_view atteso :
-       {"<h3>Costi</h3>", "Valore residuo dopo 10 anni", "10 anni<br><small>digitato",
-        "5&nbsp;%<br><small>predefinito: Tasso reale", "Ore di lavoro all'anno",
-        "Coefficiente di riparazione RF1</td><td>\u2013<br><small>mancante",
+       {">Costi</h3>", "<b>Valore residuo dopo 10 anni",
+        "Anni di possesso</td><td>10 anni</td><td><small>digitato<",
+        // The sources of the defaults, numbered in order of use.
+        "Prezzo d'acquisto</td><td>\u20ac 116.956,22</td><td><small>predefinito (1)<",
+        "Tasso d'interesse reale</td><td>5 %</td><td><small>predefinito (3)<",
+        "(1) Il prezzo di riferimento della stima. (2) Macchina nuova. (3) Tasso reale",
+        "Coefficiente di riparazione RF1</td><td>\u2013</td><td><small>mancante<",
         "trattrice \u2265 150 hp", "PM 710, tabella 3", "<td>Costo totale</td><td><b>\u2013"})
     EXPECT_NE(html.find(atteso), std::string::npos) << atteso;
 }

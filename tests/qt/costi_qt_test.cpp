@@ -104,7 +104,7 @@ class CostiQtTest : public QObject {
     a.scrivi(costi::Voce::ore, QStringLiteral("400"));
     QVERIFY(a.f.sessione.scheda()->costi.has_value());
     QVERIFY(QString::fromStdString(schedaHtml(*a.f.sessione.scheda(), "1"))
-                .contains(QStringLiteral("<h3>Costi</h3>")));
+                .contains(QStringLiteral(">Costi</h3>")));
     // Another power, another price: the panel follows it, the hours stay.
     a.f.txtprima->selectAll();
     QTest::keyClicks(a.f.txtprima, QStringLiteral("120"));
