@@ -10,8 +10,8 @@
 // any action that resets the line, clears it. Quotes typed while a price is
 // shown belong to its estimate: its row, its CSV line and its sheet show
 // them. Quotes belong to a machine: choosing another one empties them, while
-// options and values may change and the quotes stay. Nothing is kept after
-// the session.
+// options and values may change and the quotes stay. The costs asked of a
+// shown price are its estimate's too. Nothing is kept after the session.
 #pragma once
 
 #include <deque>

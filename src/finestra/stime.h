@@ -8,8 +8,9 @@
 // list's row, the CSV, the clipboard, the price sheet. It keeps what the
 // window showed when it was priced: the machine's path, the options chosen and
 // enabled as named on screen, each value the rule read with the caption its
-// field showed and its accepted range, list and reference price, and the
-// quotes typed while its price was shown, with their differences.
+// field showed and its accepted range, list and reference price, the
+// quotes typed while its price was shown, with their differences, and, once
+// the user asked them, the machine's costs.
 #pragma once
 
 #include <deque>
