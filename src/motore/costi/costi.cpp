@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/lettura.h"
 #include "motore/prezzi/digitato.h"
 
 namespace sp::costi {
@@ -41,13 +40,13 @@ LetturaCosto leggi(Voce voce, std::string_view testo) {
   if (c.unita.starts_with("\u20ac") && t.starts_with("\u20ac"))
     t = senzaSpazi(t.substr(std::string_view("\u20ac").size()));
   if (c.unita == "%" && t.ends_with('%')) t = senzaSpazi(t.substr(0, t.size() - 1));
-  const base::Lettura l = base::leggi(t);
-  const bool unita =
-      l.unita.empty() || (!c.parola.empty() && prezzi::unitaDelCampo(l.unita, c.parola));
-  if (l.tipo != base::Lettura::Tipo::numero || !unita || std::isnan(l.valore))
-    return {std::nullopt, prezzi::messaggioIlleggibile(testo)};
-  if (!nelCampo(c, l.valore)) return {std::nullopt, std::string(c.fuori)};
-  return {l.valore, std::nullopt};
+  // Read as a value field whose caption is the unit word: kW under CV are
+  // told in CV.
+  const prezzi::Digitato d = prezzi::leggiCampo(t, c.parola);
+  if (d.rifiuto) return {std::nullopt, d.rifiuto};
+  if (std::isnan(d.valore)) return {std::nullopt, prezzi::messaggioIlleggibile(testo)};
+  if (!nelCampo(c, d.valore)) return {std::nullopt, std::string(c.fuori)};
+  return {d.valore, std::nullopt};
 }
 
 Residuo classeTrattrice(double potenzaCv) {
