@@ -79,10 +79,13 @@ PannelloCosti::Campo PannelloCosti::campo(Voce voce) const {
   const std::size_t i = static_cast<std::size_t>(voce);
   Campo c{testi_[i], errori_[i], {}, {}, true};
   if (!macchina_) return c;
-  // The inputs in use, even while another field is refused.
-  const costi::Calcolo usati = costi::calcola(*macchina_, ingressi_);
+  // The field's default as if it were empty, even while another field is
+  // refused; a typed value says so before it.
+  costi::Ingressi senza = ingressi_;
+  senza[voce].reset();
+  const costi::Calcolo usati = costi::calcola(*macchina_, senza);
   const costi::Usato& u = usati.usato(voce);
-  const std::string_view unita = costi::campo(voce).unita;
+  const bool rf = voce == Voce::rf1 || voce == Voce::rf2;
   switch (u.origine) {
     case costi::Origine::nonServe:
       c.serve = false;
@@ -90,23 +93,19 @@ PannelloCosti::Campo PannelloCosti::campo(Voce voce) const {
       c.fonte = "Il carburante si conta per le trattrici e le macchine semoventi";
       break;
     case costi::Origine::mancante:
-      c.predefinito = voce == Voce::rf1 || voce == Voce::rf2 ? "da indicare" : "obbligatorio";
-      if (voce == Voce::rf1 || voce == Voce::rf2)
+      c.predefinito = rf ? "da indicare" : "obbligatorio";
+      if (rf)
         c.fonte = "Nessun valore pubblicato e verificato per questa macchina: indicalo tu" +
                   trattrici(usati.residuoClasse);
       break;
     case costi::Origine::digitato:
     case costi::Origine::predefinito:
-      if (!testi_[i].empty() && ingressi_[voce]) {
-        c.fonte = "Valore digitato";
-        break;
-      }
-      c.predefinito = conUnita(*u.valore, unita);
+      c.predefinito = conUnita(*u.valore, costi::campo(voce).unita);
       c.fonte = "Predefinito: " + c.predefinito + ". " + std::string(u.fonte);
-      if (voce == Voce::rf1 || voce == Voce::rf2)
-        c.fonte += ", classe " + std::string(usati.classeRiparazioni);
+      if (rf) c.fonte += ", classe " + std::string(usati.classeRiparazioni);
       break;
   }
+  if (ingressi_[voce]) c.fonte = "Valore digitato" + (c.fonte.empty() ? "" : ". " + c.fonte);
   return c;
 }
 

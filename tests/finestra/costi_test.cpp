@@ -69,6 +69,11 @@ TEST_F(PannelloCostiTest, DefaultsShowTheirSourcesAndWhatIsAsked) {
 
   pannello.scrivi(Voce::ore, "400");
   EXPECT_EQ(pannello.campo(Voce::ore).fonte, "Valore digitato");
+  // A typed value keeps the default's source beside it.
+  pannello.scrivi(Voce::anni, "10");
+  EXPECT_EQ(pannello.campo(Voce::anni).fonte.rfind("Valore digitato. Predefinito: 15 anni. ", 0),
+            0u);
+  pannello.scrivi(Voce::anni, "");
   EXPECT_EQ(fraseResiduo(*pannello.calcolo()),
             "Valore residuo dopo 15 anni: \u20ac 33.279,703 (22,8\u00a0% del prezzo di listino)");
   const std::vector<double> anni = pannello.residuiAnnui();
