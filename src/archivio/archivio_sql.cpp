@@ -204,6 +204,12 @@ std::string inJson(const Stima& s) {
     j["scelto"] = m.scelto ? json(*m.scelto) : json(nullptr);
     j["motivo"] = m.motivo;
   }
+  if (s.costi) {
+    json ingressi = json::array();
+    for (const auto& v : s.costi->valori)
+      ingressi.push_back(v ? json(*v) : json(nullptr));
+    j["costi"] = std::move(ingressi);
+  }
   return j.dump();
 }
 
@@ -238,6 +244,12 @@ std::optional<Stima> daJson(std::string_view testo, std::int64_t id) {
     if (const auto k = j.find("scelto"); k != j.end() && k->is_number_unsigned())
       s.dossier.scelto = k->get<std::size_t>();
     s.dossier.motivo = j.value("motivo", std::string());
+    if (const auto c = j.find("costi"); c != j.end() && c->is_array()) {
+      costi::Ingressi ingressi;
+      for (std::size_t i = 0; i < ingressi.valori.size() && i < c->size(); ++i)
+        if (!(*c)[i].is_null()) ingressi.valori[i] = (*c)[i].get<double>();
+      s.costi = ingressi;
+    }
     return s;
   } catch (const json::exception&) {
     return std::nullopt;

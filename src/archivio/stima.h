@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "motore/costi/costi.h"
 #include "motore/pratica/dettagli.h"
 #include "motore/pratica/raffronto.h"
 
@@ -69,6 +71,9 @@ struct Stima {
   // machine: its description, the quotes' details, the quote chosen.
   std::int64_t idPratica = 0;
   Macchina dossier;
+  // The inputs of its costs, once the user asked them (the results are
+  // worked out from them and the record).
+  std::optional<costi::Ingressi> costi;
 
   bool operator==(const Stima&) const = default;
 };

@@ -3,8 +3,9 @@
 // The price sheet as one HTML document: the same page is printed and saved
 // as PDF. Title, date and time, the machine's path, the options, each value
 // with its caption and accepted range, list price, discount, reference
-// price, the quotes with their differences and, at the foot, the program's
-// name and version. User text is escaped.
+// price, the quotes with their differences, the section "Costi" when the
+// user asked the machine's costs and, at the foot, the program's name and
+// version. User text is escaped.
 #pragma once
 
 #include <string>

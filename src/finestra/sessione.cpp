@@ -164,6 +164,12 @@ void Sessione::conserva() {
   if (ultima_->id != 0 && archivio_->aggiorna(*ultima_)) ++recordCambiati_;
 }
 
+void Sessione::impostaCosti(std::optional<CostiStimati> costi) {
+  if (!ultima_) return;
+  ultima_->costi = costi ? std::optional(costi->ingressi) : std::nullopt;
+  conserva();
+}
+
 prezzi::Confronti Sessione::confronti() const {
   return prezzi::confronta(preventivi_,
                            ultima_ ? std::optional(ultima_->riferimento) : std::nullopt);

@@ -13,7 +13,7 @@
 // shown belong to its record: the archive keeps them with it, and its row,
 // its CSV line and its sheet show them. Quotes belong to a machine: choosing
 // another one empties them, while options and values may change and the
-// quotes stay.
+// quotes stay. The costs asked of a shown price are its record's too.
 #pragma once
 
 #include <memory>
@@ -76,6 +76,10 @@ class Sessione {
   void impostaPreventivo(std::size_t k, std::string importo, std::string fornitore);
   const prezzi::Preventivi& preventivi() const { return preventivi_; }
   prezzi::Confronti confronti() const;
+
+  // The costs asked of the shown price in the panel "Costi e valore
+  // dell'usato", or none: its estimate's section "Costi".
+  void impostaCosti(std::optional<CostiStimati> costi);
 
   // The record of the last price with the quotes as they are now: what the
   // price sheet shows. None while there is no price.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "finestra/costi.h"
 #include "finestra/outlets.h"
 #include "finestra/righe.h"
 #include "motore/catalogo/foglie.h"
@@ -134,6 +135,11 @@ std::vector<std::string> opzioniDi(const Stima& s) {
   for (const OpzioneStimata& o : s.opzioni)
     opzioni.push_back(o.didascalia);
   return opzioni;
+}
+
+std::optional<CostiStimati> costiDi(const Stima& s) {
+  if (!s.costi) return std::nullopt;
+  return CostiStimati{*s.costi, costi::calcola(finestra::macchinaDeiCosti(s), *s.costi)};
 }
 
 prezzi::Preventivi preventiviDi(const Stima& s) {

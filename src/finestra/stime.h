@@ -9,15 +9,18 @@
 // it was priced: the machine's path, the options chosen and enabled as named
 // on screen, each value the rule read with the caption its field showed, its
 // text and accepted range, list and reference price, and the quotes typed
-// while its price was shown; their differences are worked out from them.
+// while its price was shown; their differences are worked out from them;
+// once the user asked them, the machine's costs.
 #pragma once
 
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archivio/stima.h"
+#include "motore/costi/costi.h"
 #include "motore/prezzi/esito.h"
 #include "motore/prezzi/preventivi.h"
 #include "motore/prezzi/prezzo.h"
@@ -32,6 +35,16 @@ struct Outlets;
 using archivio::OpzioneStimata;
 using archivio::Stima;
 using archivio::ValoreStimato;
+
+// The costs of owning and running the machine, when the user asked them:
+// the numbers typed and the whole computation.
+struct CostiStimati {
+  costi::Ingressi ingressi;
+  costi::Calcolo calcolo;
+};
+
+// The costs of a record that keeps their inputs, worked out anew.
+std::optional<CostiStimati> costiDi(const Stima& s);
 
 // The record of a priced calculation of the selection `stato` with the values
 // `in`, as the window `o` shows it, the quotes typed at the time, at the

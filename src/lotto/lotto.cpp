@@ -1,19 +1,44 @@
 #include "lotto/lotto.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
 #include "lotto/riga.h"
 #include "lotto/titoli.h"
+#include "motore/costi/costi.h"
 #include "motore/prezzi/prezzo.h"
 
 namespace sp::lotto {
 namespace {
 
-enum Colonna : std::size_t { categoria, tipo, sottotipo, opzioni, valore, secondoValore, kColonne };
+enum Colonna : std::size_t {
+  categoria,
+  tipo,
+  sottotipo,
+  opzioni,
+  valore,
+  secondoValore,
+  anni,
+  oreAnnue,
+  gasolio,
+  rf1,
+  rf2,
+  kColonne
+};
 constexpr std::array<std::string_view, kColonne> kNomiColonne{
-    "categoria", "tipo", "sottotipo", "opzioni", kColonnaValore, kColonnaSecondoValore};
+    "categoria", "tipo",      "sottotipo", "opzioni", kColonnaValore, kColonnaSecondoValore,
+    "anni",      "ore annue", "gasolio",   "rf1",     "rf2"};
+// The cost inputs a column may give, by column.
+constexpr std::array<std::pair<Colonna, costi::Voce>, 5> kColonneCosti{{
+    {anni, costi::Voce::anni},
+    {oreAnnue, costi::Voce::ore},
+    {gasolio, costi::Voce::gasolio},
+    {rf1, costi::Voce::rf1},
+    {rf2, costi::Voce::rf2},
+}};
 constexpr std::size_t kAssente = static_cast<std::size_t>(-1);
 
 // A header name as matched: case, blanks and "_" for a blank do not count.
@@ -32,6 +57,28 @@ const base::NumberFormatter& formatoSenzaGruppi() {
     return f;
   }();
   return formato;
+}
+
+// The costs' cells of a priced row: the remaining value and, when asked, the
+// hourly cost, empty where not computed; the reason of a refused cell.
+struct CelleCosti {
+  std::optional<double> residuo;
+  std::optional<double> orario;
+  std::optional<std::string> errore;
+};
+
+CelleCosti costiDellaRiga(const Risultato& r,
+                          const std::function<std::string_view(Colonna)>& cella) {
+  costi::Ingressi in;
+  for (const auto& [colonna, voce] : kColonneCosti) {
+    const costi::LetturaCosto l = costi::leggi(voce, cella(colonna));
+    if (l.errore)
+      return {std::nullopt, std::nullopt,
+              "Colonna \"" + std::string(kNomiColonne[colonna]) + "\": " + *l.errore};
+    in[voce] = l.valore;
+  }
+  const costi::Calcolo c = costi::calcola(r.macchina, in);
+  return {c.residuo, c.costoOrario, std::nullopt};
 }
 
 }  // namespace
@@ -75,6 +122,11 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
     uscita.campoDiIntestazione(nome);
   for (const std::string_view nome : {kColonnaListino, kColonnaRiferimento, kColonnaEsito})
     uscita.campoDiIntestazione(nome);
+  // The costs' columns, when the file gives the years or the hours of use.
+  const bool conResiduo = dove[anni] != kAssente || dove[oreAnnue] != kAssente;
+  const bool conOrario = conResiduo && dove[gasolio] != kAssente;
+  if (conResiduo) uscita.campoDiIntestazione(kColonnaResiduo);
+  if (conOrario) uscita.campoDiIntestazione(kColonnaCostoOrario);
   uscita.fineRiga();
 
   std::vector<std::string> campi;
@@ -82,6 +134,9 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
     for (const std::string& c : campi)
       uscita.campo(c);
     Risultato r;
+    const auto cella = [&](Colonna c) -> std::string_view {
+      return dove[c] < campi.size() ? std::string_view(campi[dove[c]]) : std::string_view{};
+    };
     if (campi.size() > intestazione.size()) {
       r.esito = "La riga ha " + std::to_string(campi.size()) + " campi, l'intestazione " +
                 std::to_string(intestazione.size());
@@ -89,9 +144,6 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
       // Cells missing at the end of a row are empty ones.
       for (std::size_t i = campi.size(); i < intestazione.size(); ++i)
         uscita.campo("");
-      const auto cella = [&](Colonna c) -> std::string_view {
-        return dove[c] < campi.size() ? std::string_view(campi[dove[c]]) : std::string_view{};
-      };
       r = prezzaRiga({cella(categoria), cella(tipo), cella(sottotipo), cella(opzioni),
                       cella(valore), cella(secondoValore)});
     }
@@ -103,7 +155,12 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
       uscita.campo("");
       uscita.campo("");
     }
-    uscita.campo(r.esito);
+    CelleCosti costi;
+    if (conResiduo && r.conPrezzo) costi = costiDellaRiga(r, cella);
+    uscita.campo(costi.errore.value_or(r.esito));
+    const auto numero = [&](std::optional<double> v) { uscita.campo(v ? importo(*v, sep) : ""); };
+    if (conResiduo) numero(costi.residuo);
+    if (conOrario) numero(costi.orario);
     uscita.fineRiga();
     ++b.righe;
     if (avanzamento) avanzamento(b.righe);

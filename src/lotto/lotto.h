@@ -2,7 +2,7 @@
 //
 // Pricing a whole CSV file, streamed: the header row names the columns, each
 // row after it gives one output row with its fields as they came, then the
-// list price, the reference price and the outcome.
+// list price, the reference price, the outcome and, when asked, the costs.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,13 @@ namespace sp::lotto {
 inline constexpr std::string_view kColonnaListino = "prezzo di listino";
 inline constexpr std::string_view kColonnaRiferimento = "prezzo di riferimento";
 inline constexpr std::string_view kColonnaEsito = "esito";
+// After them, when the file has a column "anni" or "ore annue", the
+// remaining value at the end of the years of use and, with a column
+// "gasolio" too, the cost an hour. Columns "rf1" and "rf2" give the repair
+// factors where the machine has no published ones. A cell the costs refuse
+// leaves both empty and its reason in "esito".
+inline constexpr std::string_view kColonnaResiduo = "valore residuo";
+inline constexpr std::string_view kColonnaCostoOrario = "costo orario";
 
 struct Bilancio {
   int codice = 0;              // 0: every row was read; 1: the input could not be

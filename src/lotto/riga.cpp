@@ -78,7 +78,7 @@ bool vuoto(std::string_view testo) {
 }
 
 Risultato errore(std::string esito) {
-  return {false, 0, 0, std::move(esito)};
+  return {false, 0, 0, std::move(esito), {}};
 }
 
 // "Categoria sconosciuta: "X" (forse "Y")".
@@ -124,7 +124,7 @@ Risultato esitoDi(const prezzi::Esito& esito) {
   switch (esito.tipo) {
     case Tipo::prezzo: {
       const prezzi::Importi importi = prezzi::importiDi(esito);
-      return {true, importi.listino, importi.riferimento, std::string(kEsitoOk)};
+      return {true, importi.listino, importi.riferimento, std::string(kEsitoOk), {}};
     }
     case Tipo::rifiuto:
     case Tipo::avvisoSenzaAzzeramento:
@@ -192,7 +192,12 @@ Risultato prezzaRiga(const Riga& riga) {
   if (foglia->haSecondoValore() &&
       mancante(riga.secondoValore, macchina.stato(), prezzi::Campo::txtseconda))
     return mancaLaColonna(kColonnaSecondoValore);
-  return esitoDi(prezzi::regoleDellaCategoria(macchina.stato(), {x.valore, y.valore}));
+  Risultato r = esitoDi(prezzi::regoleDellaCategoria(macchina.stato(), {x.valore, y.valore}));
+  if (r.conPrezzo) {
+    r.macchina = {foglia, r.listino, r.riferimento, std::nullopt, macchina.stato().semoventi};
+    if (prezzi::unitaDelCampo("CV", macchina.lblprima())) r.macchina.potenzaCv = x.valore;
+  }
+  return r;
 }
 
 }  // namespace sp::lotto

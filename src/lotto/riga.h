@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "motore/costi/costi.h"
+
 namespace sp::lotto {
 
 struct Riga {
@@ -27,6 +29,8 @@ struct Risultato {
   // be read included; "nessun prezzo"; or what is wrong with the row itself,
   // a missing value included.
   std::string esito;
+  // With a price, the machine as its costs take it.
+  costi::Macchina macchina;
 };
 
 inline constexpr std::string_view kEsitoOk = "ok";

@@ -266,6 +266,7 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       *static_cast<QMainWindow*>(w), sessione, [this] { return importo(prnquotaro->text()); },
       [this] { cercaMacchina(); }, [this] { return pannello->daEsportare(); },
       [this](const std::string& dove) { apriArchivio(dove); });
+  QObject::connect(barra->costi, &QAction::triggered, [this] { apriCosti(); });
   static_cast<QMainWindow*>(w)->setCentralWidget(costruisciAggiunte(contenuto, layout));
 
   // Tab goes down the window as it reads: menus, options group by group,

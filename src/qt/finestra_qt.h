@@ -28,6 +28,7 @@ namespace sp {
 
 class CampoRicerca;
 class GraficoPrezzi;
+class PannelloCostiQt;
 
 class FinestraQt {
  public:
@@ -49,6 +50,8 @@ class FinestraQt {
   // Opens a kept record: its menus, options, values and quotes, as the
   // user's gestures would set them, then Calcola.
   void apri(const Stima& s);
+  // Shows the panel "Costi e valore dell'usato", built the first time.
+  void apriCosti();
 
   // The widgets, for tests that drive the window as a user would.
   QComboBox* popscelta;
@@ -91,6 +94,7 @@ class FinestraQt {
   Sessione sessione;
   PannelloStime* pannello;
   std::unique_ptr<MenuQt> barra;
+  PannelloCostiQt* costi = nullptr;  // none until first opened
 
  private:
   // Built and kept in step in finestra_qt_aggiunte.cpp.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include "motore/prezzi/digitato.h"
 #include "qt/finestra_qt.h"
 #include "qt/grafico_qt.h"
+#include "qt/pannello_costi_qt.h"
 #include "qt/ricerca_qt.h"
 
 namespace sp {
@@ -57,6 +59,18 @@ class AllaPrimaVista final : public QObject {
 
  private:
   std::function<void()> fai_;
+};
+
+// A text field takes Ctrl+K for itself (it deletes to the end of the line);
+// in the window the key opens the costs panel instead.
+class ApreCosti final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* evento) override {
+    return evento->type() == QEvent::ShortcutOverride &&
+           static_cast<QKeyEvent*>(evento)->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier, Qt::Key_K);
+  }
 };
 
 void metti(QLabel* riga, QLineEdit* campo, const std::string& testo) {
@@ -101,11 +115,26 @@ QWidget* FinestraQt::costruisciAggiunte(QWidget* contenuto, QLayout* controlli) 
   layout->addLayout(ricerca);
   layout->addLayout(corpo, 1);
 
+  auto* apreCosti = new ApreCosti(contenuto);
+  for (QLineEdit* campo : contenuto->findChildren<QLineEdit*>())
+    campo->installEventFilter(apreCosti);
+  cercamacchina->installEventFilter(apreCosti);
+
   finestra_->installEventFilter(new AllaPrimaVista(finestra_.get(), [this] {
     aggiorna();
     finestra_->resize(misuraMassima());
   }));
   return new Pannello(contenuto);
+}
+
+void FinestraQt::apriCosti() {
+  if (!costi) {
+    costi = new PannelloCostiQt(sessione, finestra_.get());
+    costi->perStima(sessione.scheda());
+  }
+  costi->show();
+  costi->raise();
+  costi->activateWindow();
 }
 
 void FinestraQt::cercaMacchina() {
@@ -210,6 +239,7 @@ void FinestraQt::aggiorna() {
     box->setVisible(usato);
   }
   if (foglia) grafico->setHidden(false);
+  if (costi) costi->perStima(sessione.scheda());
   const std::optional<Stima>& ultima = sessione.scheda();
   // A record opened again says its saved price beside today's when they differ.
   const std::string riaperta =

@@ -123,8 +123,7 @@ void TelaGrafico::paintEvent(QPaintEvent*) {
   p.save();
   p.translate(rect().left() + 2, piano.center().y());
   p.rotate(-90);
-  p.drawText(QRectF(-piano.height() / 2, 0, piano.height(), riga * 1.2), Qt::AlignHCenter,
-             QStringLiteral("Prezzo di riferimento (\u20ac)"));
+  p.drawText(QRectF(-piano.height() / 2, 0, piano.height(), riga * 1.2), Qt::AlignHCenter, titoloY);
   p.restore();
   p.setFont(font());
 

@@ -48,10 +48,12 @@ class GraficoPrezzi final : public QWidget {
   QLabel* segnato_;
 };
 
-// The axes, their ticks in it_IT, and the lines.
+// The axes, their ticks in it_IT, and the lines: the reference price over a
+// value in the window, the remaining value over the years in the costs panel.
 class TelaGrafico final : public QWidget {
  public:
   TelaGrafico();
+  QString titoloY = QStringLiteral("Prezzo di riferimento (\u20ac)");
   void disegna(QList<QList<QPointF>> linee, std::optional<QPointF> segnato, QString titoloX);
   const QList<QList<QPointF>>& linee() const { return linee_; }
 

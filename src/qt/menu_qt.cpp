@@ -74,6 +74,8 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
   cercaMacchina = modifica->addAction(QStringLiteral("Cerca &macchina"));
   cercaMacchina->setShortcut(QKeySequence::Find);
   QObject::connect(cercaMacchina, &QAction::triggered, std::move(cerca));
+  costi = modifica->addAction(QStringLiteral("Costi e &valore dell'usato\u2026"));
+  costi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
   informazioni = aiuto->addAction(QStringLiteral("&Informazioni su stimaprezzi"));
 

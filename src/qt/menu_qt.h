@@ -1,8 +1,8 @@
 // qt: the Qt window, the one folder whose files include Qt Widgets.
 //
 // The window's menu bar and what its items do: print and save the price
-// sheet, save the estimates as CSV, choose the archive, copy the price, quit,
-// and the About box.
+// sheet, save the estimates as CSV, choose the archive, copy the price, find
+// a machine, open the costs panel, quit, and the About box.
 // A failed save is told in a critical message over the window, and nothing
 // is lost.
 #pragma once
@@ -42,6 +42,7 @@ class MenuQt {
   QAction* esci;
   QAction* copiaPrezzo;
   QAction* cercaMacchina;
+  QAction* costi;  // opens the panel "Costi e valore dell'usato"
   QAction* informazioni;
 
  private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_sicuro.h"
+#include "finestra/costi.h"
 #include "finestra/riapertura.h"
 #include "finestra/scheda.h"
 #include "finestra/suggerimenti.h"
@@ -253,11 +254,46 @@ void stima(ScrittoreJson& j, const Stima& s) {
   j.chiudi('}');
 }
 
+// The costs of the current record: null while it has no price; otherwise
+// the inputs in use by name, the class, every amount (null where an input
+// it needs is missing) and the names of the inputs still needed.
+void costiDi(ScrittoreJson& j, const Sessione& sessione,
+             const costi::Ingressi& ingressi) {
+  const std::optional<Stima> stima = sessione.scheda();
+  if (!stima) {
+    j.nullo();
+    return;
+  }
+  const costi::Calcolo c = costi::calcola(finestra::macchinaDeiCosti(*stima), ingressi);
+  j.apri('{');
+  j.chiave("ingressi").apri('{');
+  for (const costi::CampoCosti& campo : costi::kCampi)
+    numero(j.chiave(campo.nome), c.usato(campo.voce).valore);
+  j.chiudi('}');
+  j.chiave("classe").stringa(c.classeResiduo);
+  numero(j.chiave("valore_residuo_percento"), c.residuoPercento);
+  numero(j.chiave("valore_residuo"), c.residuo);
+  numero(j.chiave("quota_capitale"), c.quotaCapitale);
+  numero(j.chiave("assicurazione_ricovero"), c.assicurazioneRicovero);
+  numero(j.chiave("riparazioni_anno"), c.riparazioniAnno);
+  numero(j.chiave("carburante_ora"), c.carburanteOra);
+  numero(j.chiave("lubrificante_ora"), c.lubrificanteOra);
+  numero(j.chiave("manodopera_ora"), c.manodoperaOra);
+  numero(j.chiave("costi_fissi_anno"), c.fissiAnno);
+  numero(j.chiave("costi_variabili_ora"), c.variabiliOra);
+  numero(j.chiave("costo_orario"), c.costoOrario);
+  j.chiave("mancanti").apri('[');
+  for (const costi::Voce v : c.mancanti)
+    j.stringa(costi::campo(v).nome);
+  j.chiudi(']');
+  j.chiudi('}');
+}
+
 // What the window shows beside today's outlets: the accepted set and the line
-// under each value field, the quote slots, the current record and the number
-// of records the list shows.
+// under each value field, the quote slots, the current record, the number of
+// records the list shows and the costs.
 void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione,
-              std::string_view filtro) {
+              std::string_view filtro, const costi::Ingressi& ingressi) {
   const Suggerimenti s = suggerimentiDi(app);
   j.apri('{');
   j.chiave("ammessi").apri('{');
@@ -287,6 +323,7 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione,
   else
     j.chiave("stima").nullo();
   j.chiave("stime").intero(sessione.conta(filtro));
+  costiDi(j.chiave("costi"), sessione, ingressi);
   j.chiudi('}');
 }
 
@@ -348,7 +385,7 @@ std::string Interprete::risposta(std::size_t primoAlert) const {
   j.chiave("prezzostampa").stringa(s.prezzostampa);
   j.chiudi('}');
 
-  aggiunte(j.chiave("aggiunte"), app_, sessione_, filtro_);
+  aggiunte(j.chiave("aggiunte"), app_, sessione_, filtro_, costi_);
   if (aperta_) {
     j.chiave("aperta").apri('{');
     j.chiave("id").intero(aperta_->id);
@@ -498,6 +535,36 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
   return std::nullopt;
 }
 
+// costi CAMPO [VALORE]: VALORE runs to the end of the line, and without it
+// the input is emptied. A refused value changes nothing.
+std::optional<std::string> Interprete::costo(std::string_view riga) {
+  std::string_view resto = riga.substr(std::min(riga.size(), std::size_t{6}));
+  const auto spazio = resto.find(' ');
+  const std::optional<costi::Voce> voce = costi::voceDi(resto.substr(0, spazio));
+  if (!voce) {
+    std::string nomi;
+    for (const costi::CampoCosti& c : costi::kCampi)
+      nomi += (nomi.empty() ? "" : ", ") + std::string(c.nome);
+    return "CAMPO must be one of " + nomi;
+  }
+  const std::string_view valore =
+      spazio == std::string_view::npos ? std::string_view{} : resto.substr(spazio + 1);
+  const costi::LetturaCosto l = costi::leggi(*voce, valore);
+  if (l.errore) return l.errore;
+  costi_[*voce] = l.valore;
+  usatiCosti_ = true;
+  costiDelRecord();
+  return std::nullopt;
+}
+
+// Once an input is set, the record whose price is shown keeps its costs.
+void Interprete::costiDelRecord() {
+  const std::optional<Stima> stima = sessione_.scheda();
+  if (!usatiCosti_ || !stima) return;
+  sessione_.impostaCosti(
+      CostiStimati{costi_, costi::calcola(finestra::macchinaDeiCosti(*stima), costi_)});
+}
+
 std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci) {
   esci = false;
   FinestraModello& f = app_.finestra;
@@ -529,6 +596,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     filtro_ = riga.size() > 9 ? std::string(riga.substr(9)) : std::string();
     return std::nullopt;
   }
+  if (riga.starts_with("costi ") || riga == "costi") return costo(riga);
 
   const auto p = parole(riga);
   const std::string_view comando = p[0];
@@ -537,6 +605,7 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
       const prezzi::Ingressi in{f.txtprima.doubleValue(), f.txtseconda.doubleValue()};
       f.calcola.click();
       sessione_.calcolato(app_.delegate.outlets(), app_.stato, in, f.prnquotaro.text(), adesso());
+      costiDelRecord();
     }
     esci = comando == "esci";
     return std::nullopt;

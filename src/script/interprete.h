@@ -11,6 +11,7 @@
 //   vai N                choose result N of the last search, as its list does
 //                        (none after a menu chosen by hand: it empties the field)
 //   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
+//   costi CAMPO [VALORE] set an input of the machine's costs, or empty it
 //   esporta pdf|csv PATH save the price sheet, or the records the last
 //                        `archivio` listed (every record without one)
 //   archivio [TESTO]     list the archive's records that TESTO selects, as
@@ -37,6 +38,7 @@
 #include "finestra/modello/finestra_modello.h"
 #include "finestra/sessione.h"
 #include "motore/catalogo/foglie.h"
+#include "motore/costi/costi.h"
 
 namespace sp {
 
@@ -84,6 +86,8 @@ class Interprete {
   std::optional<std::string> aggiunta(std::string_view riga);
   std::string elencoArchivio() const;
   void apri(const Stima& s);
+  std::optional<std::string> costo(std::string_view riga);
+  void costiDelRecord();
 
   AppModello app_;
   bool cercato_ = false;
@@ -92,6 +96,8 @@ class Interprete {
   Esportazione esportazione_;
   std::string filtro_;                // of the last `archivio`
   std::optional<Riapertura> aperta_;  // of the `apri` being answered
+  costi::Ingressi costi_;    // the costs' inputs set, for every record
+  bool usatiCosti_ = false;  // a record's sheet shows its costs once one is set
 };
 
 }  // namespace sp

@@ -27,11 +27,7 @@
 namespace sp {
 namespace {
 
-struct Avviata : test::FinestraAvviata {
-  Avviata() {
-    f.finestra()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
-  }
+struct Avviata : test::FinestraMostrata {
   // The first button of each box the machine shows, as a user would click it.
   void primeOpzioni() {
     for (QWidget* box : f.opzioniBox)

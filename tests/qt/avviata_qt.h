@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QTest>
 #include <cstdint>
 
 #include "finestra/app_delegate.h"
@@ -33,6 +34,14 @@ struct FinestraAvviata {
     scegli(f.popscelta, foglia.scelta);
     scegli(f.popprimascelta, foglia.primascelta);
     if (foglia.secondascelta >= 0) scegli(f.popsecondascelta, foglia.secondascelta);
+  }
+};
+
+// The same window shown, once the screen has it.
+struct FinestraMostrata : FinestraAvviata {
+  FinestraMostrata() {
+    f.finestra()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.finestra()));
   }
 };
 

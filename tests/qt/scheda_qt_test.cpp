@@ -63,8 +63,10 @@ class SchedaQtTest : public QObject {
         (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
                      QStringLiteral("Esporta stime &CSV\u2026|"),
                      QStringLiteral("&Archivio\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
-    QCOMPARE(voci(menu[1]), (QStringList{QStringLiteral("&Copia prezzo|Ctrl+C"),
-                                         QStringLiteral("Cerca &macchina|Ctrl+F")}));
+    QCOMPARE(voci(menu[1]),
+             (QStringList{QStringLiteral("&Copia prezzo|Ctrl+C"),
+                          QStringLiteral("Cerca &macchina|Ctrl+F"),
+                          QStringLiteral("Costi e &valore dell'usato\u2026|Ctrl+K")}));
     QCOMPARE(voci(menu[2]), QStringList{QStringLiteral("&Informazioni su stimaprezzi|")});
     QVERIFY(testoInformazioni().contains(QStringLiteral("GPL-3.0-or-later")));
     QVERIFY(testoInformazioni().contains(QStringLiteral(STIMAPREZZI_VERSIONE)));

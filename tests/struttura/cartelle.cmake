@@ -9,11 +9,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(motore motore/pratica motore/prezzi motore/catalogo motore/stato)
+set(motore motore/pratica motore/costi motore/prezzi motore/catalogo motore/stato)
 set(sotto_base base)
 set(sotto_motore/stato motore/stato base)
 set(sotto_motore/catalogo motore/catalogo motore/stato base)
 set(sotto_motore/prezzi motore/prezzi motore/catalogo motore/stato base)
+set(sotto_motore/costi motore/costi motore/prezzi motore/catalogo motore/stato base)
 set(sotto_motore/pratica ${motore} base)
 set(sotto_archivio archivio ${motore} base)
 set(sotto_finestra finestra archivio ${motore} base)
