@@ -80,7 +80,7 @@ TEST(ArchivioPostgresql, AServerThatCannotBeReachedKeepsNothingAndSaysWhy) {
         "Le stime non vengono conservate: non riesco a raggiungere il server PostgreSQL \u00ab" +
         std::string(c.server)))
         << a->avviso();
-    EXPECT_NE(a->avviso().find(c.motivo), std::string::npos) << a->avviso();
+    EXPECT_TRUE(a->avviso().ends_with("\u00bb (" + std::string(c.motivo) + ").")) << a->avviso();
     EXPECT_EQ(a->avviso().find("segreta"), std::string::npos);
     Stima s = esempio(1);
     EXPECT_EQ(a->aggiungi(s), 0);
