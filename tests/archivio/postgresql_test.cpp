@@ -56,6 +56,23 @@ TEST(ArchivioPostgresql, ANewerDatabaseIsReadAndNeverAltered) {
   EXPECT_EQ(sulServer(db.dove(), "SELECT numero FROM versione"), "2");
 }
 
+TEST(ArchivioPostgresql, AConnectionTheServerCutsIsMadeAgainForTheNextChange) {
+  prova::Postgresql db;
+  auto a = apri(db.dove());
+  Stima prima = esempio(1);
+  ASSERT_GT(a->aggiungi(prima), 0) << a->avviso();
+  const std::string nome = db.dove().substr(db.dove().rfind('/') + 1);
+  EXPECT_EQ(sulServer(db.dove(),
+                      "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                      "application_name = 'stimaprezzi' AND datname = '" +
+                          nome + "'"),
+            "1");
+  Stima dopo = esempio(2);
+  EXPECT_GT(a->aggiungi(dopo), 0) << a->avviso();
+  EXPECT_EQ(a->avviso(), "");
+  EXPECT_EQ(a->elenco("", 0, 10), (std::vector<Stima>{dopo, prima}));
+}
+
 TEST(ArchivioPostgresql, AServerThatCannotBeReachedKeepsNothingAndSaysWhy) {
   const struct {
     const char* url;
