@@ -26,7 +26,8 @@ struct Passo {
 constexpr std::array kPassi{
     // 0 → 1: one row per estimate; the record as JSON, its search text
     // lower-cased beside it, and the listing's order in an index that also
-    // holds the search text, so that a search reads the index alone.
+    // holds the search text, so that a search reads the index alone (in
+    // PostgreSQL once the table is vacuumed, which autovacuum does).
     Passo{
         R"(CREATE TABLE stime (
              id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -41,7 +42,7 @@ constexpr std::array kPassi{
              quando TEXT COLLATE "C" NOT NULL,
              cerca TEXT NOT NULL,
              dati TEXT NOT NULL);
-           CREATE INDEX stime_ordine ON stime (quando DESC, id DESC);)"},
+           CREATE INDEX stime_ordine ON stime (quando DESC, id DESC) INCLUDE (cerca);)"},
     // 1 → 2: the grant dossiers; each record may belong to one, by its id
     // (0: none).
     Passo{
@@ -385,9 +386,12 @@ std::vector<Stima> ArchivioSql::elenco(std::string_view testoFiltro, std::int64_
   Filtro f = filtro(testoFiltro, connessione_->motore());
   f.parametri.emplace_back(quanti);
   f.parametri.emplace_back(da < 0 ? 0 : da);
-  const Risposta r = connessione_->esegui("SELECT id, dati FROM stime" + f.condizione +
-                                              " ORDER BY quando DESC, id DESC LIMIT ? OFFSET ?",
-                                          f.parametri);
+  // The page's ids first, from the index that holds the order and the
+  // search text alone; then only their records.
+  const Risposta r = connessione_->esegui(
+      "SELECT id, dati FROM stime WHERE id IN (SELECT id FROM stime" + f.condizione +
+          " ORDER BY quando DESC, id DESC LIMIT ? OFFSET ?) ORDER BY quando DESC, id DESC",
+      f.parametri);
   if (!r.ok) avviso_ = testo(Testo::LetturaFallita, {dove_, r.motivo});
   stime.reserve(r.righe.size());
   for (const auto& riga : r.righe)

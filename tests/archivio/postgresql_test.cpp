@@ -70,6 +70,23 @@ TEST(ArchivioPostgresql, ADatabaseOfVersion1IsBroughtUpToDate) {
   EXPECT_EQ(sulServer(db.dove(), "SELECT numero FROM versione"), "2");
 }
 
+TEST(ArchivioPostgresql, AConnectionTheServerCutsIsMadeAgainForTheNextChange) {
+  prova::Postgresql db;
+  auto a = apri(db.dove());
+  Stima prima = esempio(1);
+  ASSERT_GT(a->aggiungi(prima), 0) << a->avviso();
+  const std::string nome = db.dove().substr(db.dove().rfind('/') + 1);
+  EXPECT_EQ(sulServer(db.dove(),
+                      "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                      "application_name = 'stimaprezzi' AND datname = '" +
+                          nome + "'"),
+            "1");
+  Stima dopo = esempio(2);
+  EXPECT_GT(a->aggiungi(dopo), 0) << a->avviso();
+  EXPECT_EQ(a->avviso(), "");
+  EXPECT_EQ(a->elenco("", 0, 10), (std::vector<Stima>{dopo, prima}));
+}
+
 TEST(ArchivioPostgresql, AServerThatCannotBeReachedKeepsNothingAndSaysWhy) {
   const struct {
     const char* url;
@@ -94,7 +111,7 @@ TEST(ArchivioPostgresql, AServerThatCannotBeReachedKeepsNothingAndSaysWhy) {
         "Le stime non vengono conservate: non riesco a raggiungere il server PostgreSQL \u00ab" +
         std::string(c.server)))
         << a->avviso();
-    EXPECT_NE(a->avviso().find(c.motivo), std::string::npos) << a->avviso();
+    EXPECT_TRUE(a->avviso().ends_with("\u00bb (" + std::string(c.motivo) + ").")) << a->avviso();
     EXPECT_EQ(a->avviso().find("segreta"), std::string::npos);
     Stima s = esempio(1);
     EXPECT_EQ(a->aggiungi(s), 0);

@@ -238,8 +238,8 @@ TEST_F(ArchivioSqlite, WhereNothingCanBeWrittenItSaysWhyAndKeepsNothing) {
       {(file.cartella() / "un-file" / "stimaprezzi" / "archivio.sqlite").string(),
        (file.cartella() / "un-file" / "stimaprezzi").string(),
        "un elemento del percorso non \u00e8 una cartella"},
-      {"/proc/stimaprezzi/archivio.sqlite", "/proc/stimaprezzi", ""},
-      {"/proc/self/archivio.sqlite", "/proc/self/archivio.sqlite", ""},
+      {"/proc/stimaprezzi/archivio.sqlite", "/proc/stimaprezzi", "file o cartella inesistente"},
+      {"/proc/self/archivio.sqlite", "/proc/self/archivio.sqlite", "permesso negato"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.dove);
@@ -247,7 +247,7 @@ TEST_F(ArchivioSqlite, WhereNothingCanBeWrittenItSaysWhyAndKeepsNothing) {
     EXPECT_FALSE(a->scrive());
     EXPECT_TRUE(a->avviso().starts_with("Le stime non vengono conservate: ")) << a->avviso();
     EXPECT_NE(a->avviso().find("\u00ab" + c.cartella + "\u00bb"), std::string::npos) << a->avviso();
-    EXPECT_NE(a->avviso().find(c.motivo), std::string::npos) << a->avviso();
+    EXPECT_TRUE(a->avviso().ends_with(" (" + c.motivo + ").")) << a->avviso();
     const std::string avviso = a->avviso();
     Stima s = esempio(1);
     EXPECT_EQ(a->aggiungi(s), 0);
