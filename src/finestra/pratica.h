@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archivio/stima.h"
@@ -16,6 +17,10 @@
 #include "motore/pratica/raffronto.h"
 
 namespace sp {
+
+// Why a pratica's field or printout cannot be had while none is open.
+inline constexpr std::string_view kNessunaPratica =
+    "Nessuna pratica aperta: crea una pratica o aprine una";
 
 struct MacchinaPratica {
   archivio::Stima stima;

@@ -103,7 +103,7 @@ bool Sessione::apriPratica(std::int64_t id) {
 }
 
 std::optional<std::string> Sessione::campoPratica(std::string_view nome, std::string_view testo) {
-  if (!pratica_) return "Nessuna pratica aperta";
+  if (!pratica_) return std::string(kNessunaPratica);
   pratica::Pratica p = *pratica_;
   if (auto perche = pratica::imposta(p, nome, testo)) return perche;
   if (!archivio_->aggiornaPratica(p)) return archivio_->avviso();

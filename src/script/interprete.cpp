@@ -10,8 +10,11 @@
 
 #include "base/file_sicuro.h"
 #include "finestra/costi.h"
+#include "finestra/csv_pratica.h"
+#include "finestra/pratica.h"
 #include "finestra/riapertura.h"
 #include "finestra/scheda.h"
+#include "finestra/stampa_pratica.h"
 #include "finestra/suggerimenti.h"
 #include "motore/catalogo/ricerca.h"
 
@@ -241,24 +244,60 @@ void stima(ScrittoreJson& j, const Stima& s) {
   j.chiave("riferimento").reale(s.riferimento);
   j.chiave("preventivi").apri('[');
   const prezzi::Confronti confronti = confrontiDi(s);
+  const pratica::Raffronto raffronto =
+      pratica::raffronta(preventiviDi(s), s.dossier, s.riferimento, std::nullopt);
   for (std::size_t k = 0; k < s.preventivi.size(); ++k) {
     j.apri('{');
     j.chiave("fornitore").stringa(s.preventivi[k].fornitore);
     j.chiave("testo").stringa(s.preventivi[k].importo);
     numero(j.chiave("importo"), confronti[k].importo);
     j.chiave("valido").booleano(!prezzi::importoNonValido(s.preventivi[k].importo));
+    for (std::size_t c = 0; c < pratica::kCampiPreventivo.size(); ++c)
+      j.chiave(pratica::kCampiPreventivo[c]).stringa(s.dossier.dettagli[k].testi[c]);
+    numero(j.chiave("netto"), raffronto.voci[k].netto);
+    j.chiave("scelto").booleano(raffronto.voci[k].scelto);
     j.chiudi('}');
   }
   j.chiudi(']');
+  j.chiave("descrizione").stringa(s.dossier.descrizione);
+  j.chiave("motivo").stringa(s.dossier.motivo);
+  if (s.idPratica != 0)
+    j.chiave("pratica").intero(s.idPratica);
+  else
+    j.chiave("pratica").nullo();
   j.chiave("versione").stringa(s.versione);
+  j.chiudi('}');
+}
+
+// The open pratica: null while none is open; its fields, its records and
+// every warning of its machines, as the printout words them.
+void praticaDi(ScrittoreJson& j, const Sessione& sessione) {
+  const auto& p = sessione.pratica();
+  if (!p) {
+    j.nullo();
+    return;
+  }
+  const std::vector<MacchinaPratica> macchine = sessione.macchinePratica();
+  j.apri('{');
+  j.chiave("id").intero(p->id);
+  for (const std::string_view campo : pratica::kCampiPratica)
+    j.chiave(campo).stringa(pratica::testoDi(*p, campo));
+  j.chiave("data").stringa(p->data ? pratica::scriviData(*p->data) : std::string());
+  j.chiave("stime").apri('[');
+  for (const MacchinaPratica& m : macchine)
+    j.intero(m.stima.id);
+  j.chiudi(']');
+  j.chiave("avvisi").apri('[');
+  for (const std::string& a : avvisiPratica(*p, macchine))
+    j.stringa(a);
+  j.chiudi(']');
   j.chiudi('}');
 }
 
 // The costs of the current record: null while it has no price; otherwise
 // the inputs in use by name, the class, every amount (null where an input
 // it needs is missing) and the names of the inputs still needed.
-void costiDi(ScrittoreJson& j, const Sessione& sessione,
-             const costi::Ingressi& ingressi) {
+void costiDi(ScrittoreJson& j, const Sessione& sessione, const costi::Ingressi& ingressi) {
   const std::optional<Stima> stima = sessione.scheda();
   if (!stima) {
     j.nullo();
@@ -323,6 +362,7 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione,
   else
     j.chiave("stima").nullo();
   j.chiave("stime").intero(sessione.conta(filtro));
+  praticaDi(j.chiave("pratica"), sessione);
   costiDi(j.chiave("costi"), sessione, ingressi);
   j.chiudi('}');
 }
@@ -330,7 +370,7 @@ void aggiunte(ScrittoreJson& j, const AppModello& app, const Sessione& sessione,
 }  // namespace
 
 Esportazione esportazioneSuFile() {
-  return {.salva = base::scriviFileSicuro, .pdf = {}};
+  return {.salva = base::scriviFileSicuro, .pdf = {}, .pdfPratica = {}};
 }
 
 std::string Interprete::avvio() {
@@ -444,8 +484,7 @@ class GestiModello final : public finestra::Gesti {
   GestiModello(AppModello& app, Sessione& sessione) : app_(app), sessione_(sessione) {}
   void scegli(std::size_t menu, std::int64_t n) override {
     FinestraModello& f = app_.finestra;
-    finestra::modello::ModelPopUp* menus[] = {&f.popscelta, &f.popprimascelta,
-                                              &f.popsecondascelta};
+    finestra::modello::ModelPopUp* menus[] = {&f.popscelta, &f.popprimascelta, &f.popsecondascelta};
     menus[menu]->choose(n);
     dopo();
   }
@@ -495,6 +534,7 @@ std::string Interprete::esegui(std::string_view riga, bool& esci) {
 // The quotes, the exports and the list: what the window's menus and the
 // fields under the result line do.
 std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
+  if (riga.starts_with("esporta pratica ")) return esportaPratica(riga.substr(16));
   if (riga.starts_with("esporta ")) {
     std::string_view resto = riga.substr(8);
     const bool pdf = resto.starts_with("pdf ");
@@ -525,6 +565,18 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
     return std::nullopt;
   }
   resto.remove_prefix(spazio + 1);
+  const std::size_t quale = static_cast<std::size_t>(*k - 1);
+  // preventivo K campo NOME [VALORE...], preventivo K scelto [MOTIVO...]
+  if (resto.starts_with("campo ")) {
+    resto.remove_prefix(6);
+    const auto dopoNome = resto.find(' ');
+    const std::string_view valore =
+        dopoNome == std::string_view::npos ? std::string_view{} : resto.substr(dopoNome + 1);
+    return sessione_.campoPreventivo(quale, resto.substr(0, dopoNome), valore);
+  }
+  if (resto == "scelto" || resto.starts_with("scelto ")) {
+    return sessione_.scegliPreventivo(quale, resto.size() > 7 ? resto.substr(7) : "");
+  }
   const auto dopoImporto = resto.find(' ');
   const std::string_view importo = resto.substr(0, dopoImporto);
   if (importo.empty()) return "preventivo needs IMPORTO after K and a blank";
@@ -533,6 +585,58 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
   sessione_.impostaPreventivo(static_cast<std::size_t>(*k - 1), std::string(importo),
                               std::string(fornitore));
   return std::nullopt;
+}
+
+// pratica nuova RICHIEDENTE..., pratica apri ID, pratica chiudi, pratica campo
+// NOME [VALORE...]: the texts run to the end of the line.
+std::optional<std::string> Interprete::comandoPratica(std::string_view resto) {
+  if (resto.starts_with("nuova ")) {
+    const std::string quando = adesso();  // "2026-12-19 10:31:05"
+    const std::string oggi =
+        quando.substr(8, 2) + '/' + quando.substr(5, 2) + '/' + quando.substr(0, 4);
+    pratica::Pratica prova;
+    if (auto perche = pratica::imposta(prova, "richiedente", resto.substr(6))) return perche;
+    if (sessione_.nuovaPratica(resto.substr(6), oggi) == 0) return sessione_.archivio().avviso();
+    return std::nullopt;
+  }
+  if (resto.starts_with("apri ")) {
+    const auto id = indice(resto.substr(5));
+    if (!id) return "ID must be written in decimal digits";
+    if (!sessione_.apriPratica(*id)) return "no pratica of that ID";
+    return std::nullopt;
+  }
+  if (resto == "chiudi") {
+    sessione_.chiudiPratica();
+    return std::nullopt;
+  }
+  if (resto.starts_with("campo ")) {
+    resto.remove_prefix(6);
+    const auto spazio = resto.find(' ');
+    return sessione_.campoPratica(resto.substr(0, spazio), spazio == std::string_view::npos
+                                                               ? std::string_view{}
+                                                               : resto.substr(spazio + 1));
+  }
+  return "pratica needs nuova, apri, chiudi or campo";
+}
+
+// esporta pratica pdf|csv PATH: the open pratica's printout or its CSV.
+std::optional<std::string> Interprete::esportaPratica(std::string_view resto) {
+  const bool pdf = resto.starts_with("pdf ");
+  if (!pdf && !resto.starts_with("csv ")) return "esporta pratica needs pdf or csv, then PATH";
+  const std::string percorso(resto.substr(4));
+  if (percorso.empty()) return "esporta pratica needs PATH";
+  const auto& p = sessione_.pratica();
+  if (!p) return std::string(kNessunaPratica);
+  const std::vector<MacchinaPratica> macchine = sessione_.macchinePratica();
+  std::string dati;
+  if (pdf) {
+    if (auto perche = praticaNonStampabile(macchine)) return perche;
+    if (!esportazione_.pdfPratica) return "this front end cannot write PDF";
+    dati = esportazione_.pdfPratica(praticaHtml(*p, macchine), titoloPratica(*p));
+  } else {
+    dati = praticaCsv(*p, macchine);
+  }
+  return esportazione_.salva(percorso, dati);
 }
 
 // costi CAMPO [VALORE]: VALORE runs to the end of the line, and without it
@@ -597,6 +701,12 @@ std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci
     return std::nullopt;
   }
   if (riga.starts_with("costi ") || riga == "costi") return costo(riga);
+  if (riga.starts_with("pratica ")) return comandoPratica(riga.substr(8));
+  // descrizione [TESTO...]: the machine's description the quotes refer to.
+  if (riga == "descrizione" || riga.starts_with("descrizione ")) {
+    sessione_.descrizione(riga.size() > 12 ? std::string(riga.substr(12)) : std::string());
+    return std::nullopt;
+  }
 
   const auto p = parole(riga);
   const std::string_view comando = p[0];

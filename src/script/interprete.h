@@ -23,7 +23,8 @@
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
 // "stato":{...},"aggiunte":{...}}, and `apri` "aperta":{"id",
 // "prezzo_salvato","prezzo_attuale"} too; `cerca` answers {"ok":true,
-// "risultati":[...]}, `archivio` {"ok":true,"stime":[record, ...]}. A refused one, or a line that is no command, answers
+// "risultati":[...]}, `archivio` {"ok":true,"stime":[record, ...]}. A refused one, or a line that
+// is no command, answers
 // {"ok":false,"error":"..."} and changes nothing.
 #pragma once
 
@@ -48,8 +49,10 @@ struct Esportazione {
   // Saves whole or not at all; the Italian message on failure.
   std::function<std::optional<std::string>(const std::string& percorso, std::string_view dati)>
       salva;
-  // The PDF of an HTML page.
+  // The PDF of an HTML page: the price sheet, and the pratica's printout
+  // with its title in the header of every page.
   std::function<std::string(std::string_view html)> pdf;
+  std::function<std::string(std::string_view html, std::string_view titolo)> pdfPratica;
 };
 Esportazione esportazioneSuFile();
 
@@ -85,6 +88,8 @@ class Interprete {
   std::optional<std::string_view> vai(std::string_view n);
   std::optional<std::string> aggiunta(std::string_view riga);
   std::string elencoArchivio() const;
+  std::optional<std::string> comandoPratica(std::string_view resto);
+  std::optional<std::string> esportaPratica(std::string_view resto);
   void apri(const Stima& s);
   std::optional<std::string> costo(std::string_view riga);
   void costiDelRecord();
@@ -96,8 +101,8 @@ class Interprete {
   Esportazione esportazione_;
   std::string filtro_;                // of the last `archivio`
   std::optional<Riapertura> aperta_;  // of the `apri` being answered
-  costi::Ingressi costi_;    // the costs' inputs set, for every record
-  bool usatiCosti_ = false;  // a record's sheet shows its costs once one is set
+  costi::Ingressi costi_;             // the costs' inputs set, for every record
+  bool usatiCosti_ = false;           // a record's sheet shows its costs once one is set
 };
 
 }  // namespace sp

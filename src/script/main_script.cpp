@@ -33,9 +33,13 @@ int main(int argc, char** argv) {
   sp::Esportazione esportazione = sp::esportazioneSuFile();
 #ifdef STIMAPREZZI_PDF
   esportazione.pdf = sp::pdfSchedaSenzaFinestra;
+  esportazione.pdfPratica = [](std::string_view html, std::string_view titolo) {
+    return sp::pdfPagineSenzaFinestra(html, sp::paginePratica(titolo));
+  };
 #endif
   auto archivio = sp::archivio::apri(dove);
-  if (!archivio->avviso().empty()) std::cerr << "stimaprezzi-script: " << archivio->avviso() << '\n';
+  if (!archivio->avviso().empty())
+    std::cerr << "stimaprezzi-script: " << archivio->avviso() << '\n';
   sp::Interprete interprete(std::move(esportazione), std::move(archivio));
   std::cout << interprete.avvio() << '\n' << std::flush;
   std::string riga;

@@ -40,9 +40,7 @@ Stima trattore() {
 
 class PannelloCostiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pannello.perStima(trattore());
-  }
+  void SetUp() override { pannello.perStima(trattore()); }
   PannelloCosti pannello;
 };
 
@@ -179,7 +177,8 @@ TEST(SchedaCosti, TheSheetShowsCostsOnlyWhenAsked) {
 TEST(SchedaCosti, TheScriptsRecordKeepsItsCosts) {
   Interprete i(
       {.salva = [](const std::string&, std::string_view) { return std::optional<std::string>{}; },
-       .pdf = {}});
+       .pdf = {},
+       .pdfPratica = {}});
   bool esci = false;
   for (const char* riga :
        {"scegli popscelta 4", "scegli popprimascelta 3", "scrivi txtprima 30", "calcola"})
