@@ -64,12 +64,15 @@ Stima stima(int i) {
   return s;
 }
 
+fs::path percorsoDelFile() {
+  return fs::temp_directory_path() / ("archivio_bench_" + std::to_string(::getpid()) + ".sqlite");
+}
+
 // A file of kStime records, filled once in one transaction beside the
 // archive's own writes, with the archive's own rows.
 const std::string& fileSqlite() {
   static const std::string percorso = [] {
-    const fs::path p =
-        fs::temp_directory_path() / ("archivio_bench_" + std::to_string(::getpid()) + ".sqlite");
+    const fs::path p = percorsoDelFile();
     fs::remove(p);
     sp::archivio::apri(p.string());  // the schema
     sqlite3* db = nullptr;
@@ -90,7 +93,6 @@ const std::string& fileSqlite() {
     sqlite3_finalize(s);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    std::atexit([] { fs::remove(percorso); });
     return p.string();
   }();
   return percorso;
@@ -206,4 +208,14 @@ BENCHMARK_CAPTURE(BM_controllo, integrity_check, "PRAGMA integrity_check")
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The file is removed, with its journals, once the benchmarks have run.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const char* coda : {"", "-wal", "-shm"}) {
+    std::error_code e;
+    fs::remove(percorsoDelFile().string() + coda, e);
+  }
+  return 0;
+}

@@ -247,6 +247,9 @@ std::unique_ptr<Archivio> nessuno(const std::string& percorso, std::string avvis
 }  // namespace
 
 std::unique_ptr<Archivio> apriSqlite(const std::string& percorso) {
+  // SQLite would take no name for a temporary file, gone at the end.
+  if (percorso.empty())
+    return nessuno(percorso, testo(Testo::FileNonAperto, {"", base::motivoInItaliano(ENOENT)}));
   const fs::path cartella = fs::path(percorso).parent_path();
   std::error_code e;
   if (!cartella.empty() && !fs::is_directory(cartella, e)) {

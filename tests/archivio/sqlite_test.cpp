@@ -240,6 +240,7 @@ TEST_F(ArchivioSqlite, WhereNothingCanBeWrittenItSaysWhyAndKeepsNothing) {
        "un elemento del percorso non \u00e8 una cartella"},
       {"/proc/stimaprezzi/archivio.sqlite", "/proc/stimaprezzi", "file o cartella inesistente"},
       {"/proc/self/archivio.sqlite", "/proc/self/archivio.sqlite", "permesso negato"},
+      {"", "", "file o cartella inesistente"},  // no name at all
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.dove);
