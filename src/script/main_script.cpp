@@ -1,31 +1,75 @@
 // stimaprezzi-script: the program on the window model, driven by commands on
-// standard input, one JSON answer per line on standard output.
+// standard input, one JSON answer per line on standard output. An answer that
+// cannot be written ends it with status 1 and one line on standard error.
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
+#include <utility>
 
+#include "base/file_sicuro.h"
 #include "script/interprete.h"
 #ifdef STIMAPREZZI_PDF
 #include "pdf/pdf_qt.h"
 #endif
 
-int main() {
+namespace {
+
+constexpr const char* kNome = "stimaprezzi-script";
+
+// Writes one answer; false, with the reason said, when standard output
+// refuses it.
+bool rispondi(const std::string& risposta) {
+  errno = 0;
+  std::cout << risposta << '\n' << std::flush;
+  if (std::cout) return true;
+  const int codice = errno == 0 ? EIO : errno;
+  std::fprintf(stderr, "%s: impossibile scrivere sull'uscita standard: %s\n", kNome,
+               sp::base::motivoInItaliano(codice).c_str());
+  return false;
+}
+
+int esegui() {
+  const std::array<bool, 3> chiusi = sp::base::occupaFlussiChiusi();
+  for (const auto& [chiuso, cosa] : {std::pair{chiusi[0], "leggere l'ingresso standard"},
+                                     std::pair{chiusi[1], "scrivere sull'uscita standard"}}) {
+    if (!chiuso) continue;
+    std::fprintf(stderr, "%s: impossibile %s: il flusso \u00e8 chiuso\n", kNome, cosa);
+    return 1;
+  }
+  // A reader that went away is a failed write like any other, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   sp::Esportazione esportazione = sp::esportazioneSuFile();
 #ifdef STIMAPREZZI_PDF
   esportazione.pdf = sp::pdfSchedaSenzaFinestra;
 #endif
   sp::Interprete interprete(std::move(esportazione));
-  std::cout << interprete.avvio() << '\n' << std::flush;
+  bool scritto = rispondi(interprete.avvio());
   std::string riga;
-  while (std::getline(std::cin, riga)) {
+  while (scritto && std::getline(std::cin, riga)) {
     if (!riga.empty() && riga.back() == '\r') riga.pop_back();
     bool esci = false;
-    std::cout << interprete.esegui(riga, esci) << '\n' << std::flush;
+    scritto = rispondi(interprete.esegui(riga, esci));
     if (esci) break;
   }
   interprete.termina();
 #ifdef STIMAPREZZI_PDF
   sp::terminaQtSenzaFinestra();
 #endif
-  return 0;
+  return scritto ? 0 : 1;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return esegui();
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: memoria esaurita\n", kNome);
+    return 2;
+  }
 }

@@ -56,7 +56,11 @@ TEST_F(FileSicuroTest, AnAbandonedWriteLeavesTheOldFile) {
     FileSicuro scrittura(file.string());
     ASSERT_TRUE(scrittura.apri());
     ASSERT_TRUE(scrittura.scrivi("a met"));
-    EXPECT_TRUE(fs::exists(scrittura.temporaneo()));
+    // Where the file system has unnamed files, the text being written has no
+    // name a kill could leave behind.
+    if (scrittura.modo() == FileSicuro::Modo::senzaNome) {
+      EXPECT_EQ(quanti(), 1u);
+    }
   }  // never completed
   EXPECT_EQ(leggi(file), "vecchio");
   EXPECT_EQ(quanti(), 1u);
@@ -67,7 +71,7 @@ TEST_F(FileSicuroTest, AFailureNamesThePathAndTheReasonInItalian) {
   const auto errore = scriviFileSicuro(mancante.string(), "x");
   ASSERT_TRUE(errore);
   EXPECT_NE(errore->find(mancante.string()), std::string::npos) << *errore;
-  EXPECT_NE(errore->find("file o cartella inesistente"), std::string::npos) << *errore;
+  EXPECT_NE(errore->find("la cartella non esiste"), std::string::npos) << *errore;
 }
 
 // /proc exists and creates no file in it: the system's reason, not a missing

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,10 +135,26 @@ TEST_F(Processo, AFileIsWrittenWholeWithTheSummaryOnStandardError) {
   EXPECT_EQ(errori(), "3 righe: 2 con prezzo, 1 senza\n");
 }
 
-// Killed while rows are still coming: the old file stays as it was and the
-// temporary one is gone.
+// Whether `pid` has written part of its output in `cartella`: an unnamed
+// file open there, or a hidden one beside the target, holds bytes.
+bool aMeta(pid_t pid, const fs::path& cartella) {
+  std::error_code e;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", e)) {
+    const fs::path dove = fs::read_symlink(fd.path(), e);
+    struct stat st {};
+    if (!e && dove.string().starts_with(cartella.string()) && ::stat(fd.path().c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && st.st_size > 0 && dove.filename() != "errori")
+      return true;
+  }
+  return false;
+}
+
+// Killed while rows are still coming, by any signal that ends the process:
+// the old file stays as it was and no name is left beside it.
 TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
-  for (const int segnale : {SIGTERM, SIGINT}) {
+  for (const int segnale :
+       {SIGTERM, SIGINT, SIGKILL, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, SIGHUP}) {
+    SCOPED_TRACE(strsignal(segnale));
     const fs::path uscita = cartella / "listino.csv";
     scrivi(uscita, "vecchio\n");
     int ingresso = -1;
@@ -146,14 +164,12 @@ TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
       blocco += kRiga;
     ASSERT_EQ(::write(ingresso, blocco.data(), blocco.size()), static_cast<ssize_t>(blocco.size()));
     // Wait until part of the output is on disk, beside the old file.
-    bool aMeta = false;
-    for (int attesa = 0; attesa < 500 && !aMeta; ++attesa) {
-      for (const auto& voce : fs::directory_iterator(cartella))
-        if (voce.path().filename().string().starts_with(".listino.csv.") && voce.file_size() > 0)
-          aMeta = true;
-      if (!aMeta) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool scritto = false;
+    for (int attesa = 0; attesa < 500 && !scritto; ++attesa) {
+      scritto = aMeta(pid, cartella);
+      if (!scritto) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(aMeta) << "no partial output appeared";
+    ASSERT_TRUE(scritto) << "no partial output appeared";
     ::kill(pid, segnale);
     int stato = 0;
     ::waitpid(pid, &stato, 0);
