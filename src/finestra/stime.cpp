@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/campo_csv.h"
 #include "finestra/outlets.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/ammessi.h"
@@ -20,31 +21,19 @@ std::string unite(const std::vector<std::string>& voci, std::string_view tra) {
   return testo;
 }
 
-// Fields as text for one separator: a CSV field with the separator, a quote
-// or a line end is quoted; a tab-separated field cannot quote, so its tabs and
-// line ends become blanks.
+// Fields as text for one separator (base/campo_csv.h): a CSV field with the
+// separator, a quote or a line end is quoted; a tab-separated field cannot
+// quote, so its tabs and line ends become blanks. A text a spreadsheet would
+// run as a formula gets a leading apostrophe in both.
 class Righe {
  public:
-  explicit Righe(char separatore) : separatore_(separatore) {}
+  explicit Righe(char separatore)
+      : separatore_(separatore), campo_(separatore, ',', {}, separatore == '\t') {}
 
   void campo(std::string_view testo) {
     if (!primo_) riga_ += separatore_;
     primo_ = false;
-    if (separatore_ == '\t') {
-      for (char c : testo)
-        riga_ += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-      return;
-    }
-    if (testo.find_first_of(std::string{separatore_, '"', '\n', '\r'}) == std::string_view::npos) {
-      riga_ += testo;
-      return;
-    }
-    riga_ += '"';
-    for (char c : testo) {
-      if (c == '"') riga_ += '"';
-      riga_ += c;
-    }
-    riga_ += '"';
+    campo_.aggiungi(riga_, testo);
   }
   void numero(std::optional<double> v) { campo(v ? prezzi::numeroFoglio(*v) : ""); }
   void importo(std::optional<double> v) { campo(v ? prezzi::importoFoglio(*v) : ""); }
@@ -57,6 +46,7 @@ class Righe {
 
  private:
   char separatore_;
+  base::CampoCsv campo_;
   std::string riga_;
   bool primo_ = true;
 };

@@ -332,10 +332,9 @@ std::optional<std::string_view> Interprete::vai(std::string_view testo) {
 }
 
 std::string Interprete::esegui(std::string_view riga, bool& esci) {
-  const std::size_t primoAlert = app_.finestra.alerts.mostrati.size();
   if (const auto perche = applica(riga, esci)) return rifiuto(*perche);
   if (riga.starts_with("cerca ")) return risultati();
-  return risposta(primoAlert);
+  return risposta(0);
 }
 
 // The quotes, the exports and the list: what the window's menus and the
@@ -388,6 +387,9 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
 std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci) {
   esci = false;
   FinestraModello& f = app_.finestra;
+  // An answer reads only the alerts of its own command: those before it are
+  // dropped, so that a long run keeps no more than one command's alerts.
+  f.alerts.mostrati.clear();
 
   // TEXT runs to the end of the line and may hold blanks or be empty.
   if (riga.starts_with("scrivi ")) {

@@ -1,0 +1,82 @@
+#include "base/campo_csv.h"
+
+namespace sp::base {
+namespace {
+
+bool cifra(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number as the file writes one: a sign, digits, with '.' between
+// thousands when the decimal mark is ',', and at most one decimal mark
+// followed by digits.
+bool numero(std::string_view t, char decimale) {
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+  if (t.empty() || !cifra(t[0])) return false;
+  const char migliaia = decimale == ',' ? '.' : '\0';
+  bool virgola = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (cifra(c)) continue;
+    const bool tra = i + 1 < t.size() && cifra(t[i + 1]);
+    if (c == decimale && !virgola && tra) {
+      virgola = true;
+    } else if (c != migliaia || migliaia == '\0' || virgola || !tra) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool sembraFormula(std::string_view testo, char decimale) {
+  if (testo.empty()) return false;
+  switch (testo[0]) {
+    case '=':
+    case '@':
+    case '\t':
+    case '\r':
+      return true;
+    case '+':
+    case '-':
+      return !numero(testo, decimale);
+    default:
+      return false;
+  }
+}
+
+CampoCsv::CampoCsv(char separatore, char decimale, std::string_view anche, bool senzaVirgolette)
+    : decimale_(decimale), senzaVirgolette_(senzaVirgolette) {
+  for (const char c : {separatore, '\n', '\r'})
+    speciale_[static_cast<unsigned char>(c)] = true;
+  if (!senzaVirgolette) speciale_[static_cast<unsigned char>('"')] = true;
+  for (const char c : anche)
+    speciale_[static_cast<unsigned char>(c)] = true;
+}
+
+void CampoCsv::aggiungi(std::string& riga, std::string_view testo) const {
+  const std::size_t inizio = riga.size();
+  if (sembraFormula(testo, decimale_)) riga += '\'';
+  // One pass over the field tells whether it needs quotes.
+  bool speciali = false;
+  for (const char c : testo)
+    speciali |= speciale_[static_cast<unsigned char>(c)];
+  if (!speciali) {
+    riga += testo;
+    return;
+  }
+  if (senzaVirgolette_) {
+    for (const char c : testo)
+      riga += speciale_[static_cast<unsigned char>(c)] ? ' ' : c;
+    return;
+  }
+  riga.insert(inizio, 1, '"');
+  for (const char c : testo) {
+    if (c == '"') riga += '"';
+    riga += c;
+  }
+  riga += '"';
+}
+
+}  // namespace sp::base
