@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -179,20 +180,30 @@ bool FileSicuro::apri() {
   if (percorso_.find('\0') != std::string::npos)
     return fallisci("il percorso contiene un carattere nullo");
   if (percorso_.empty()) return fallisci("il percorso \u00e8 vuoto");
-  bersaglio_ = percorso_;
-  if (const int codice = risolvi(bersaglio_); codice != 0) return fallisci(codice);
+  // The file the path names, past its links; a link that points to a file
+  // not there yet leads to where that file is to be made.
   struct stat st {};
-  const bool esiste = ::stat(bersaglio_.c_str(), &st) == 0;
+  const bool esiste = ::stat(percorso_.c_str(), &st) == 0;
+  if (!esiste && errno != ENOENT) return fallisci(errno);
   if (esiste && S_ISDIR(st.st_mode)) return fallisci(EISDIR);
-  if (!esiste && bersaglio_.ends_with('/')) return fallisci("il percorso nomina una cartella");
   if (esiste && !S_ISREG(st.st_mode)) {
+    // A device, a FIFO or a socket, also through /dev/stdout and its kin.
     modo_ = Modo::flusso;
-    return apriAlPosto(bersaglio_);
+    return apriAlPosto(percorso_);
   }
   if (esiste && st.st_nlink > 1) {
     modo_ = Modo::sulPosto;
-    return apriAlPosto(bersaglio_);
+    return apriAlPosto(percorso_);
   }
+  bersaglio_ = percorso_;
+  if (esiste) {
+    std::array<char, PATH_MAX> vero{};
+    if (::realpath(percorso_.c_str(), vero.data()) == nullptr) return fallisci(errno);
+    bersaglio_ = vero.data();
+  } else if (const int codice = risolvi(bersaglio_); codice != 0) {
+    return fallisci(codice);
+  }
+  if (!esiste && bersaglio_.ends_with('/')) return fallisci("il percorso nomina una cartella");
 
   // Beside the target, so that the file is put in place within one file system.
   cartella_ = cartellaDi(bersaglio_);

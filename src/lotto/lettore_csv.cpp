@@ -126,10 +126,11 @@ bool LettoreCsv::alimenta() {
     return true;
   }
   const std::size_t quanti = fine + lunga;
-  if (saltando_) {
+  if (saltando_) {  // the row too long ends here, the next begins after it
     posizione_ += quanti;
+    saltando_ = false;
+    inizioRiga_ = inizioCampo_ = rigaCorrente_ + 1;
     ++rigaCorrente_;
-    chiudiTroppoLunga();
     return true;
   }
   // Between rows, a plain line needs no parser.
@@ -164,20 +165,14 @@ bool LettoreCsv::analizza(std::string_view testo) {
     return false;
   }
   if (parser_.entry_pos > kCampoMassimo || byteRiga_ + parser_.entry_pos > kRigaMassima) {
-    // The parser starts anew, without the field it holds.
+    // The parser starts anew, without the field it holds; the row is
+    // answered at once, and the rest of its line skipped.
     csv_free(&parser_);
     preparaParser();
     troppoLunga_ = saltando_ = true;
+    suRiga('\n', this);
   }
   return true;
-}
-
-// The row too long is answered as one row without fields; the next begins on
-// the following line.
-void LettoreCsv::chiudiTroppoLunga() {
-  saltando_ = false;
-  troppoLunga_ = true;
-  suRiga('\n', this);
 }
 
 // A line without its end: false, with nothing done, when it holds a quote,
@@ -243,10 +238,7 @@ bool LettoreCsv::prossima(std::vector<std::string>& campi) {
     while (quantePronte_ == 0 && errore_.empty()) {
       if (alimenta()) continue;
       if (!errore_.empty()) break;
-      if (saltando_) {  // the file ends on the row too long
-        chiudiTroppoLunga();
-        continue;
-      }
+      saltando_ = false;  // the file may end on a row too long
       if (concluso_) break;
       concluso_ = true;
       if (csv_fini(&parser_, suCampo, suRiga, this) != 0)

@@ -69,7 +69,6 @@ class LettoreCsv {
   void inizia();
   bool alimenta();
   bool analizza(std::string_view testo);
-  void chiudiTroppoLunga();
   bool dividi(std::string_view riga);
   static void suCampo(void* dati, std::size_t n, void* lettore);
   static void suRiga(int fine, void* lettore);
