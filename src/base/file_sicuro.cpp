@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -93,8 +92,9 @@ std::string cartellaDi(const std::string& percorso) {
 }
 
 // The file `percorso` names past its symbolic links (the path itself when it
-// names no file yet); 0 or the error that stops the walk.
-int risolvi(std::string& percorso) {
+// names no file yet); 0 or the error that stops the walk. `perProc` tells a
+// link into /proc (/dev/stdout, /dev/fd/N), whose text names no file to replace.
+int risolvi(std::string& percorso, bool& perProc) {
   for (int salti = 0; salti < 40; ++salti) {
     struct stat st {};
     if (::lstat(percorso.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
@@ -105,6 +105,7 @@ int risolvi(std::string& percorso) {
     if (static_cast<std::size_t>(n) == destinazione.size()) return ENAMETOOLONG;
     std::string dove(destinazione.data(), static_cast<std::size_t>(n));
     percorso = dove.starts_with('/') ? dove : cartellaDi(percorso) + dove;
+    perProc = perProc || percorso.starts_with("/proc/");
   }
   return ELOOP;
 }
@@ -196,12 +197,17 @@ bool FileSicuro::apri() {
     return apriAlPosto(percorso_);
   }
   bersaglio_ = percorso_;
+  bool perProc = false;
+  if (const int codice = risolvi(bersaglio_, perProc); codice != 0) return fallisci(codice);
   if (esiste) {
-    std::array<char, PATH_MAX> vero{};
-    if (::realpath(percorso_.c_str(), vero.data()) == nullptr) return fallisci(errno);
-    bersaglio_ = vero.data();
-  } else if (const int codice = risolvi(bersaglio_); codice != 0) {
-    return fallisci(codice);
+    // Only the very file the path reaches is replaced by name; a file behind
+    // a link into /proc (standard output sent to a file) is written to.
+    struct stat vero {};
+    if (perProc || ::stat(bersaglio_.c_str(), &vero) != 0 || vero.st_dev != st.st_dev ||
+        vero.st_ino != st.st_ino) {
+      modo_ = Modo::flusso;
+      return apriAlPosto(percorso_);
+    }
   }
   if (!esiste && bersaglio_.ends_with('/')) return fallisci("il percorso nomina una cartella");
 
@@ -236,7 +242,8 @@ bool FileSicuro::apri() {
 }
 
 bool FileSicuro::apriAlPosto(const std::string& bersaglio) {
-  const int flag = O_WRONLY | O_NOCTTY | O_CLOEXEC | (modo_ == Modo::sulPosto ? O_TRUNC : 0);
+  // A regular file behind a stream's name is added to, as a shell's ">>" would.
+  const int flag = O_WRONLY | O_NOCTTY | O_CLOEXEC | (modo_ == Modo::sulPosto ? O_TRUNC : O_APPEND);
   fd_ = ::open(bersaglio.c_str(), flag);
   if (fd_ < 0) return fallisci(errno);
   return true;

@@ -10,7 +10,8 @@
 // kill a name behind. A symbolic link is followed: the file it points to is
 // replaced and the link stays. A file with more than one hard link is written
 // in place, truncated and rewritten, so that every name keeps seeing it; a
-// device, a FIFO or a socket is written to as a stream, never replaced.
+// device, a FIFO or a socket is written to as a stream, never replaced, and
+// so is a file reached through /proc (/dev/stdout sent to a file).
 // A failure is said in Italian, with the path and the reason.
 #pragma once
 

@@ -2,6 +2,7 @@
 // only when complete, and a failure says where and why and changes nothing.
 #include "base/file_sicuro.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -161,7 +162,25 @@ TEST_F(FileSicuroTest, ADeviceOrAFifoIsWrittenToAndNeverReplaced) {
   EXPECT_EQ(errore, std::nullopt);
   EXPECT_EQ(letto, "a;b\n");
   EXPECT_TRUE(fs::is_fifo(fifo));
-  EXPECT_EQ(quanti(), 2u);
+
+  // Standard output sent to a file, reached through /proc as /dev/stdout
+  // reaches it: written to after what it holds, never replaced by name.
+  const fs::path uscita = cartella / "uscita";
+  std::ofstream(uscita) << "prima\n";
+  const int fd = ::open(uscita.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(fd, 0);
+  struct stat prima {};
+  ASSERT_EQ(::stat(uscita.c_str(), &prima), 0);
+  const fs::path perProc = cartella / "stdout.csv";
+  fs::create_symlink("/proc/self/fd/" + std::to_string(fd), perProc);
+  EXPECT_EQ(scriviFileSicuro(perProc.string(), "dopo\n"), std::nullopt);
+  ::close(fd);
+  struct stat dopo {};
+  ASSERT_EQ(::stat(uscita.c_str(), &dopo), 0);
+  EXPECT_EQ(dopo.st_ino, prima.st_ino);
+  EXPECT_EQ(leggi(uscita), "prima\ndopo\n");
+  EXPECT_TRUE(fs::is_symlink(perProc));
+  EXPECT_EQ(quanti(), 4u);
 }
 
 // The new file is the old one again: its mode, its owner and its group; a

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,15 @@ class Processo : public ::testing::Test {
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
   }
 
+  // Runs `comando` with sh in the folder, the program as "$P", standard
+  // error to the file `errori`; the exit status.
+  int sh(const std::string& comando) const {
+    ::setenv("P", STIMAPREZZI_LOTTO, 1);
+    const int stato =
+        std::system(("cd '" + cartella.string() + "' && (" + comando + ") 2>errori").c_str());
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  }
+
   std::string errori() const { return leggi(cartella / "errori"); }
   std::size_t quanti() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), {}));
@@ -133,6 +143,82 @@ TEST_F(Processo, AFileIsWrittenWholeWithTheSummaryOnStandardError) {
             "cabina,100,58465,46772,ok\n"
             "Macchine forestali,Pinze,,,,,,\"Tipo sconosciuto: \"\"Pinze\"\"\"\n");
   EXPECT_EQ(errori(), "3 righe: 2 con prezzo, 1 senza\n");
+}
+
+// Targets that are no regular file are written to, never replaced; "-" is
+// standard output, for the list of machines too.
+TEST_F(Processo, AnOutputThatIsNoRegularFileIsWrittenAsAStream) {
+  scrivi(cartella / "in.csv", kIntestazione + kRiga);
+  ASSERT_EQ(::mkfifo((cartella / "tubo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/stdout", cartella / "uscita.csv");
+  struct Caso {
+    const char* comando;
+    const char* file;  // where the output is read
+  };
+  for (const Caso& c : {
+           Caso{"\"$P\" in.csv /dev/null", nullptr},
+           Caso{"cat tubo > da_tubo & \"$P\" in.csv tubo; wait", "da_tubo"},
+           Caso{"\"$P\" in.csv uscita.csv | cat > da_link", "da_link"},
+           Caso{"\"$P\" in.csv - > da_trattino", "da_trattino"},
+           Caso{"\"$P\" --elenco - > elenco", "elenco"},
+       }) {
+    SCOPED_TRACE(c.comando);
+    EXPECT_EQ(sh(c.comando), 0) << errori();
+    if (c.file == nullptr) continue;
+    const std::string testo = leggi(cartella / c.file);
+    if (std::string(c.file) == "elenco") {
+      EXPECT_TRUE(testo.starts_with("categoria;tipo;sottotipo;opzioni;")) << testo.substr(0, 200);
+    } else {
+      EXPECT_EQ(testo.substr(testo.find('\n') + 1),
+                kRiga.substr(0, kRiga.size() - 1) + ";58465;46772;ok\n");
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(cartella / "tubo"));
+  EXPECT_TRUE(fs::is_symlink(cartella / "uscita.csv"));
+}
+
+// Each failure is said in Italian and truly, with the exit status 1: a
+// byte-order mark not written, closed standard streams, missing files.
+TEST_F(Processo, EveryFailureIsSaidTrulyInItalian) {
+  scrivi(cartella / "in.csv", kIntestazione + kRiga);
+  scrivi(cartella / "bom.csv", "\xEF\xBB\xBF" + kIntestazione + kRiga);
+  fs::create_symlink("ciclo", cartella / "ciclo");
+  fs::create_directories(cartella / "sotto");
+  struct Caso {
+    const char* comando;
+    const char* messaggio;
+  };
+  for (const Caso& c : {
+           Caso{"\"$P\" bom.csv /dev/full",
+                "Impossibile scrivere su «/dev/full»: spazio esaurito "
+                "sul disco."},
+           Caso{"\"$P\" in.csv > /dev/full",
+                "Impossibile scrivere sull'uscita standard: spazio "
+                "esaurito sul disco"},
+           Caso{"\"$P\" - out.csv <&-",
+                "Impossibile leggere l'ingresso standard: il flusso è "
+                "chiuso"},
+           Caso{"\"$P\" in.csv >&-",
+                "Impossibile scrivere sull'uscita standard: il flusso è "
+                "chiuso"},
+           Caso{"\"$P\" manca.csv out.csv", "Impossibile aprire \"manca.csv\": il file non esiste"},
+           Caso{"\"$P\" nessuna/manca.csv out.csv",
+                "Impossibile aprire \"nessuna/manca.csv\": la cartella non esiste"},
+           Caso{"\"$P\" sotto out.csv",
+                "Impossibile leggere \"sotto\": il percorso è una cartella"},
+           Caso{"\"$P\" in.csv ciclo",
+                "Impossibile salvare «ciclo»: troppi collegamenti "
+                "simbolici, forse un ciclo."},
+           Caso{"\"$P\" in.csv sotto/",
+                "Impossibile salvare «sotto/»: il percorso è una "
+                "cartella."},
+       }) {
+    SCOPED_TRACE(c.comando);
+    EXPECT_EQ(sh(c.comando), 1);
+    EXPECT_NE(errori().find(c.messaggio), std::string::npos) << errori();
+  }
+  EXPECT_FALSE(fs::exists(cartella / "out.csv"));
 }
 
 // Whether `pid` has written part of its output in `cartella`: an unnamed
