@@ -18,32 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include "cartella_di_prova.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Processo : public ::testing::Test {
+class Processo : public sp::lotto::prova::CartellaDiProva {
  protected:
-  void SetUp() override {
-    cartella = fs::temp_directory_path() /
-               ("lotto_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(cartella);
-  }
-  void TearDown() override { fs::remove_all(cartella); }
-
-  static std::string leggi(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    return testo.str();
-  }
-  static void scrivi(const fs::path& p, const std::string& testo) {
-    std::ofstream(p, std::ios::binary) << testo;
-  }
-
   // Starts the program with its standard input from a pipe; its standard
   // error goes to a file.
   pid_t avvia(std::vector<std::string> argomenti, int& ingresso) {
@@ -96,12 +80,9 @@ class Processo : public ::testing::Test {
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
   }
 
-  std::string errori() const { return leggi(cartella / "errori"); }
   std::size_t quanti() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), {}));
   }
-
-  fs::path cartella;
 };
 
 const std::string kIntestazione = "categoria;tipo;sottotipo;opzioni;valore\n";

@@ -12,28 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "../cartella_di_prova.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class Memoria : public ::testing::Test {
- protected:
-  void SetUp() override {
-    cartella = fs::temp_directory_path() / ("lotto_memoria_" + std::to_string(::getpid()));
-    fs::create_directories(cartella);
-  }
-  void TearDown() override { fs::remove_all(cartella); }
-
-  static std::string leggi(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    return testo.str();
-  }
-  std::string errori() const { return leggi(cartella / "errori"); }
-
-  fs::path cartella;
-};
+using Memoria = sp::lotto::prova::CartellaDiProva;
 
 const std::string kIntestazione = "categoria;tipo;sottotipo;opzioni;valore\n";
 const std::string kRiga =
