@@ -7,25 +7,33 @@ bool cifra(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A number as the file writes one: a sign, digits, with '.' between
-// thousands when the decimal mark is ',', and at most one decimal mark
+// A number as the file writes one: a sign, digits, with '.' between groups
+// of three when the decimal mark is ',', and at most one decimal mark
 // followed by digits.
 bool numero(std::string_view t, char decimale) {
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
-  if (t.empty() || !cifra(t[0])) return false;
-  const char migliaia = decimale == ',' ? '.' : '\0';
-  bool virgola = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (cifra(c)) continue;
-    const bool tra = i + 1 < t.size() && cifra(t[i + 1]);
-    if (c == decimale && !virgola && tra) {
-      virgola = true;
-    } else if (c != migliaia || migliaia == '\0' || virgola || !tra) {
-      return false;
-    }
+  const std::size_t virgola = t.find(decimale);
+  std::string_view intera = t.substr(0, virgola);
+  if (virgola != std::string_view::npos) {
+    const std::string_view decimali = t.substr(virgola + 1);
+    if (decimali.empty()) return false;
+    for (const char c : decimali)
+      if (!cifra(c)) return false;
   }
-  return true;
+  if (intera.empty()) return false;
+  const auto punto = decimale == ',' ? intera.find('.') : std::string_view::npos;
+  if (punto == std::string_view::npos) {
+    for (const char c : intera)
+      if (!cifra(c)) return false;
+    return true;
+  }
+  // 1.200 or 12.000.000: one to three digits, then groups of three.
+  if (punto == 0 || punto > 3) return false;
+  for (std::size_t i = 0; i < intera.size(); ++i) {
+    const bool alPunto = i >= punto && (i - punto) % 4 == 0;
+    if (alPunto ? intera[i] != '.' : !cifra(intera[i])) return false;
+  }
+  return (intera.size() - punto) % 4 == 0;
 }
 
 }  // namespace

@@ -152,6 +152,32 @@ std::vector<Ostile> perOgniFineRiga() {
   return casi;
 }
 
+// An output that refuses bytes stops the run at the first refusal: the rows
+// after it are not priced for nothing, and the failure is the output's.
+TEST(UscitaRifiutata, StopsTheRunAtTheFirstFailedWrite) {
+  std::string ingresso = kIntestazione;
+  for (int i = 0; i < 100000; ++i)
+    ingresso += kTrattore;
+  std::FILE* f = fmemopen(ingresso.data(), ingresso.size(), "rb");
+  std::size_t chiamate = 0;
+  Bilancio b;
+  {
+    LettoreCsv lettore(f);
+    b = prezzaFile(
+        lettore,
+        [&chiamate](std::string_view) {
+          ++chiamate;
+          return false;
+        },
+        std::nullopt);
+  }
+  std::fclose(f);
+  EXPECT_EQ(b.codice, 1);
+  EXPECT_TRUE(b.uscitaFallita);
+  EXPECT_EQ(chiamate, 1u);
+  EXPECT_LT(b.righe, 5000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tabella, FileOstili,
     ::testing::Values(
