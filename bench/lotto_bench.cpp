@@ -84,8 +84,9 @@ void BM_lotto_milione_di_righe(benchmark::State& state) {
 BENCHMARK(BM_lotto_milione_di_righe)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reading long quoted fields: N rows of a field of 1 MiB, the most a field
-// may hold, and one of 8 MiB, which is cut. The time grows linearly with N
-// (the parser's buffer grows geometrically), in every build.
+// may hold, and one of 8 MiB, cut after its first MiB and skipped. The time
+// grows linearly with N (the parser's buffer grows geometrically), in every
+// build.
 void BM_lettura_campi_lunghi(benchmark::State& state) {
   std::FILE* f = std::tmpfile();
   std::fputs("nota;categoria\n", f);
@@ -108,7 +109,7 @@ void BM_lettura_campi_lunghi(benchmark::State& state) {
   if (righe != static_cast<std::size_t>(state.range(0)) + 2) state.SkipWithError("rows lost");
   state.SetBytesProcessed(state.iterations() * (state.range(0) + 8) *
                           static_cast<std::int64_t>(sp::lotto::kCampoMassimo));
-  state.SetComplexityN(state.range(0) + 8);
+  state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_lettura_campi_lunghi)
     ->Unit(benchmark::kMillisecond)
