@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "base/file_sicuro.h"
@@ -158,10 +159,10 @@ bool LettoreCsv::analizza(std::string_view testo) {
   const std::size_t presi = csv_parse(&parser_, testo.data(), testo.size(), suCampo, suRiga, this);
   posizione_ += presi;
   if (presi < testo.size()) {
-    errore_ = csv_error(&parser_) == CSV_EPARSE
-                  ? "Virgolette fuori posto alla riga " + std::to_string(rigaCorrente_) +
-                        ": un campo tra virgolette va chiuso e seguito dal separatore"
-                  : "Memoria esaurita leggendo la riga " + std::to_string(rigaCorrente_);
+    // Memory exhausted is told as everywhere else, by the program's end.
+    if (csv_error(&parser_) != CSV_EPARSE) throw std::bad_alloc();
+    errore_ = "Virgolette fuori posto alla riga " + std::to_string(rigaCorrente_) +
+              ": un campo tra virgolette va chiuso e seguito dal separatore";
     return false;
   }
   if (parser_.entry_pos > kCampoMassimo || byteRiga_ + parser_.entry_pos > kRigaMassima) {

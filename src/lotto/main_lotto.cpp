@@ -261,14 +261,25 @@ int esegui(int argc, char** argv) {
   return 0;
 }
 
+// Memory exhausted ends the run at once, with nothing to allocate: the
+// output's unnamed file goes with the process, a named one is removed, and
+// the old file stays.
+[[noreturn]] void memoriaEsaurita() {
+  const char* temporaneo = sp::base::temporaneoInCorso();
+  if (temporaneo[0] != '\0') unlink(temporaneo);
+  static constexpr char kMessaggio[] =
+      "stimaprezzi-lotto: memoria esaurita: il file non \u00e8 stato scritto\n";
+  (void)!write(STDERR_FILENO, kMessaggio, sizeof kMessaggio - 1);
+  _exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_new_handler(memoriaEsaurita);
   try {
     return esegui(argc, argv);
   } catch (const std::bad_alloc&) {
-    // What was begun is dropped as the objects unwind: the old file stays.
-    avvisa("memoria esaurita: il file non è stato scritto");
-    return 2;
+    memoriaEsaurita();
   }
 }

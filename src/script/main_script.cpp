@@ -1,6 +1,8 @@
 // stimaprezzi-script: the program on the window model, driven by commands on
 // standard input, one JSON answer per line on standard output. An answer that
 // cannot be written ends it with status 1 and one line on standard error.
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -63,13 +65,20 @@ int esegui() {
   return scritto ? 0 : 1;
 }
 
+// Memory exhausted ends the program at once, with nothing to allocate.
+[[noreturn]] void memoriaEsaurita() {
+  static constexpr char kMessaggio[] = "stimaprezzi-script: memoria esaurita\n";
+  (void)!write(STDERR_FILENO, kMessaggio, sizeof kMessaggio - 1);
+  _exit(2);
+}
+
 }  // namespace
 
 int main() {
+  std::set_new_handler(memoriaEsaurita);
   try {
     return esegui();
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s: memoria esaurita\n", kNome);
-    return 2;
+    memoriaEsaurita();
   }
 }

@@ -111,4 +111,53 @@ TEST_F(Memoria, StaysBoundedOnHostileFiles) {
   }
 }
 
+// Memory that runs out, at any limit under which the program starts at all
+// but cannot read the file whole: the run ends with status 2 and says so in
+// Italian, never with an exception or a signal.
+TEST_F(Memoria, ExhaustedMemoryEndsWithStatusTwoAndAnItalianMessage) {
+  if (kConAsan) GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
+  constexpr std::size_t kMB = std::size_t{1} << 20;
+  scrivi(cartella / "vuoto.csv", kIntestazione);
+  {
+    std::ofstream f(cartella / "mega.csv", std::ios::binary);
+    f << kIntestazione;
+    for (int i = 0; i < 3; ++i)
+      f << std::string(kMB - 10, 'x') << ";a\n";
+  }
+  // The wait status of a run on `ingresso` under `limite` MB of address space.
+  const auto corsa = [&](std::size_t limite, const char* ingresso) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const rlimit r{limite * kMB, limite * kMB};
+      ::setrlimit(RLIMIT_AS, &r);
+      const std::string errori = (cartella / "errori").string();
+      ::freopen(errori.c_str(), "w", stderr);
+      const std::string percorso = (cartella / ingresso).string();
+      ::execl(STIMAPREZZI_LOTTO, STIMAPREZZI_LOTTO, percorso.c_str(), "/dev/null", nullptr);
+      ::_exit(126);
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    return stato;
+  };
+  int esauriti = 0;
+  for (std::size_t limite = 24; limite <= 96; ++limite) {
+    SCOPED_TRACE(std::to_string(limite) + " MB");
+    // Too little to load the libraries or make a first allocation: the
+    // program does not start, whatever its input.
+    const int vuoto = corsa(limite, "vuoto.csv");
+    if (!WIFEXITED(vuoto) || WEXITSTATUS(vuoto) != 0) continue;
+    const int stato = corsa(limite, "mega.csv");
+    ASSERT_TRUE(WIFEXITED(stato)) << "signal " << WTERMSIG(stato) << ": " << errori();
+    if (WEXITSTATUS(stato) == 2) {
+      ++esauriti;
+      EXPECT_EQ(errori(),
+                "stimaprezzi-lotto: memoria esaurita: il file non \u00e8 stato scritto\n");
+    } else {
+      EXPECT_EQ(WEXITSTATUS(stato), 0) << errori();
+    }
+  }
+  EXPECT_GT(esauriti, 0) << "no limit made the memory run out";
+}
+
 }  // namespace
