@@ -192,7 +192,8 @@ TEST_F(FileSicuroTest, TheReplacedFileKeepsItsModeAndOwner) {
   };
   const bool root = ::geteuid() == 0;
   const passwd* nobody = ::getpwnam("nobody");
-  for (const Caso c : {Caso{0600, false}, Caso{0640, true}, Caso{0755, false}, Caso{0444, true}}) {
+  for (const Caso c : {Caso{0600, false}, Caso{0600, true}, Caso{0640, true}, Caso{0755, false},
+                       Caso{0444, true}}) {
     if (c.altroProprietario && (!root || nobody == nullptr)) continue;
     SCOPED_TRACE(std::to_string(c.modo));
     const fs::path file = cartella / "stime.csv";
