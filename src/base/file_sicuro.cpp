@@ -213,10 +213,13 @@ bool FileSicuro::apri() {
 
   // Beside the target, so that the file is put in place within one file system.
   cartella_ = cartellaDi(bersaglio_);
-  fd_ = ::open(cartella_.empty() ? "." : cartella_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   modo_ = Modo::senzaNome;
+  fd_ = !senzaNome_ ? -1
+                    : ::open(cartella_.empty() ? "." : cartella_.c_str(),
+                             O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd_ < 0) {
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fallisci(errno);
+    if (senzaNome_ && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      return fallisci(errno);
     modo_ = Modo::conNome;
     std::string modello = cartella_ + ".spXXXXXX";
     fd_ = ::mkostemp(modello.data(), O_CLOEXEC);

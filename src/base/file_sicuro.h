@@ -32,7 +32,10 @@ class FileSicuro {
     flusso,     // a device, FIFO or socket, written to directly
   };
 
-  explicit FileSicuro(std::string percorso) : percorso_(std::move(percorso)) {}
+  // `senzaNome` false asks for the hidden named file even where the file
+  // system has unnamed ones (the way every other file system is written).
+  explicit FileSicuro(std::string percorso, bool senzaNome = true)
+      : percorso_(std::move(percorso)), senzaNome_(senzaNome) {}
   ~FileSicuro();  // a file never completed is removed
   FileSicuro(const FileSicuro&) = delete;
   FileSicuro& operator=(const FileSicuro&) = delete;
@@ -62,6 +65,7 @@ class FileSicuro {
   std::string errore_;
   Modo modo_ = Modo::senzaNome;
   int fd_ = -1;
+  bool senzaNome_;
   bool fallito_ = false;
 };
 

@@ -260,6 +260,35 @@ TEST_F(FileSicuroTest, ANameOf255BytesSaves) {
   EXPECT_EQ(quanti(), 1u);
 }
 
+// The hidden named file, where a file system has no unnamed ones: the same
+// replacement, its name short and known to a signal handler while it is on
+// disk, and nothing left after a completed or an abandoned write.
+TEST_F(FileSicuroTest, TheNamedTemporaryFileReplacesAsWellAndLeavesNothing) {
+  const fs::path file = cartella / (std::string(251, 'n') + ".csv");
+  std::ofstream(file) << "vecchio";
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  {
+    FileSicuro abbandonato(file.string(), false);
+    ASSERT_TRUE(abbandonato.apri()) << abbandonato.errore();
+    EXPECT_EQ(abbandonato.modo(), FileSicuro::Modo::conNome);
+    const std::string nascosto = temporaneoInCorso();
+    EXPECT_EQ(fs::path(nascosto).parent_path(), cartella);
+    EXPECT_EQ(fs::path(nascosto).filename().string().size(), 9u);
+    EXPECT_TRUE(fs::exists(nascosto));
+    ASSERT_TRUE(abbandonato.scrivi("a met"));
+  }
+  EXPECT_STREQ(temporaneoInCorso(), "");
+  EXPECT_EQ(leggi(file), "vecchio");
+  EXPECT_EQ(quanti(), 1u);
+
+  FileSicuro file2(file.string(), false);
+  ASSERT_TRUE(file2.apri() && file2.scrivi("nuovo") && file2.concludi()) << file2.errore();
+  EXPECT_STREQ(temporaneoInCorso(), "");
+  EXPECT_EQ(leggi(file), "nuovo");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(quanti(), 1u);
+}
+
 // Every failure names the path and says why in Italian, never in the C
 // library's English.
 TEST_F(FileSicuroTest, EveryFailureIsSaidTrulyInItalian) {
