@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +220,9 @@ bool aMeta(pid_t pid, const fs::path& cartella) {
 // Killed while rows are still coming, by any signal that ends the process:
 // the old file stays as it was and no name is left beside it.
 TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
+  // SIGQUIT and SIGXCPU would dump a core where the test runs.
+  const rlimit senzaCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &senzaCore);
   for (const int segnale :
        {SIGTERM, SIGINT, SIGKILL, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, SIGHUP}) {
     SCOPED_TRACE(strsignal(segnale));
