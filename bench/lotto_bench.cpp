@@ -1,14 +1,16 @@
 // Pricing a file of 1,000,000 generated rows with the batch pricer, read
 // from disk and written to a sink that only counts: rows per second on one
-// core, and the resident memory at the end (goals: at least 300,000 rows/s,
-// under 30 MB). The rows walk the catalogue, each with values from its
+// core, and the resident memory at the end (goals: at least 1,000,000
+// rows/s, aiming at 2,000,000, under 30 MB). The rows walk the catalogue, each with values from its
 // accepted sets, some out of range, some naming no machine.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "lotto/elenco.h"
 #include "lotto/lettore_csv.h"
@@ -80,5 +82,39 @@ void BM_lotto_milione_di_righe(benchmark::State& state) {
   state.counters["RSS massimo MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_lotto_milione_di_righe)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Reading long quoted fields: N rows of a field of 1 MiB, the most a field
+// may hold, and one of 8 MiB, cut after its first MiB and skipped. The time
+// grows linearly with N (the parser's buffer grows geometrically), in every
+// build.
+void BM_lettura_campi_lunghi(benchmark::State& state) {
+  std::FILE* f = std::tmpfile();
+  std::fputs("nota;categoria\n", f);
+  const std::string campo(sp::lotto::kCampoMassimo, 'x');
+  for (std::int64_t n = 0; n < state.range(0); ++n)
+    std::fprintf(f, "\"%s\";x\n", campo.c_str());
+  std::fprintf(f, "\"%s\";x\n", std::string(8 * sp::lotto::kCampoMassimo, 'x').c_str());
+  std::fflush(f);
+  std::size_t righe = 0;
+  for (auto _ : state) {
+    std::rewind(f);
+    sp::lotto::LettoreCsv lettore(f);
+    std::vector<std::string> campi;
+    righe = 0;
+    while (lettore.prossima(campi))
+      ++righe;
+    benchmark::DoNotOptimize(campi);
+  }
+  std::fclose(f);
+  if (righe != static_cast<std::size_t>(state.range(0)) + 2) state.SkipWithError("rows lost");
+  state.SetBytesProcessed(state.iterations() * (state.range(0) + 8) *
+                          static_cast<std::int64_t>(sp::lotto::kCampoMassimo));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_lettura_campi_lunghi)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(4)
+    ->Range(2, 32)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -7,21 +7,7 @@ namespace sp {
 void Righe::campo(std::string_view testo) {
   if (!primo_) riga_ += separatore_;
   primo_ = false;
-  if (separatore_ == '\t') {
-    for (char c : testo)
-      riga_ += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-    return;
-  }
-  if (testo.find_first_of(std::string{separatore_, '"', '\n', '\r'}) == std::string_view::npos) {
-    riga_ += testo;
-    return;
-  }
-  riga_ += '"';
-  for (char c : testo) {
-    if (c == '"') riga_ += '"';
-    riga_ += c;
-  }
-  riga_ += '"';
+  campo_.aggiungi(riga_, testo);
 }
 
 void Righe::numero(std::optional<double> v) {

@@ -1,14 +1,18 @@
 // finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
 //
-// Rows of fields as text for a spreadsheet, for one separator: a CSV field
-// with the separator, a quote or a line end is quoted; a tab-separated
-// field cannot quote, so its tabs and line ends become blanks. Numbers are
-// written as an Italian spreadsheet reads them (decimal comma, no grouping).
+// Rows of fields as text for a spreadsheet, for one separator
+// (base/campo_csv.h): a CSV field with the separator, a quote or a line end
+// is quoted; a tab-separated field cannot quote, so its tabs and line ends
+// become blanks. A text a spreadsheet would run as a formula gets a leading
+// apostrophe in both. Numbers are written as an Italian spreadsheet reads
+// them (decimal comma, no grouping).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/campo_csv.h"
 
 namespace sp {
 
@@ -17,7 +21,8 @@ inline constexpr std::string_view kBom = "\xef\xbb\xbf";
 
 class Righe {
  public:
-  explicit Righe(char separatore) : separatore_(separatore) {}
+  explicit Righe(char separatore)
+      : separatore_(separatore), campo_(separatore, ',', {}, separatore == '\t') {}
 
   void campo(std::string_view testo);
   // Every digit the double needs; empty for none.
@@ -29,6 +34,7 @@ class Righe {
 
  private:
   char separatore_;
+  base::CampoCsv campo_;
   std::string riga_;
   bool primo_ = true;
 };

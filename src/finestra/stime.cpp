@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/campo_csv.h"
 #include "finestra/costi.h"
 #include "finestra/outlets.h"
 #include "finestra/righe.h"

@@ -81,6 +81,13 @@ CelleCosti costiDellaRiga(const Risultato& r,
   return {c.residuo, c.costoOrario, std::nullopt};
 }
 
+std::string troppoLunga(std::size_t riga) {
+  return "Riga troppo lunga alla riga " + std::to_string(riga) + ": un campo supera " +
+         std::to_string(kCampoMassimo >> 20) + " MiB, la riga " +
+         std::to_string(kRigaMassima >> 20) + " MiB o " +
+         prezzi::formatta(static_cast<double>(kCampiMassimi)) + " campi";
+}
+
 }  // namespace
 
 std::string importo(double valore, char separatore) {
@@ -102,6 +109,11 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
                                          : ingresso.errore();
     return b;
   }
+  if (ingresso.troppoLunga()) {
+    b.codice = 1;
+    b.errore = troppoLunga(ingresso.riga()) + ": è la riga d'intestazione";
+    return b;
+  }
   std::array<std::size_t, kColonne> dove;
   dove.fill(kAssente);
   for (std::size_t i = 0; i < intestazione.size(); ++i) {
@@ -117,7 +129,7 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
 
   const char sep = separatore.value_or(ingresso.separatore());
   ScrittoreCsv uscita(scrivi, sep, ingresso.fineRiga());
-  if (ingresso.conBom()) scrivi("\xEF\xBB\xBF");
+  if (ingresso.conBom()) uscita.grezzo("\xEF\xBB\xBF");
   for (const std::string& nome : intestazione)
     uscita.campoDiIntestazione(nome);
   for (const std::string_view nome : {kColonnaListino, kColonnaRiferimento, kColonnaEsito})
@@ -130,14 +142,19 @@ Bilancio prezzaFile(LettoreCsv& ingresso, const ScrittoreCsv::Destinazione& scri
   uscita.fineRiga();
 
   std::vector<std::string> campi;
-  while (ingresso.prossima(campi)) {
+  // The first write refused stops the run: no row is priced for nothing.
+  while (!uscita.fallito() && ingresso.prossima(campi)) {
     for (const std::string& c : campi)
       uscita.campo(c);
     Risultato r;
     const auto cella = [&](Colonna c) -> std::string_view {
       return dove[c] < campi.size() ? std::string_view(campi[dove[c]]) : std::string_view{};
     };
-    if (campi.size() > intestazione.size()) {
+    if (ingresso.troppoLunga()) {
+      for (std::size_t i = 0; i < intestazione.size(); ++i)
+        uscita.campo("");
+      r.esito = troppoLunga(ingresso.riga());
+    } else if (campi.size() > intestazione.size()) {
       r.esito = "La riga ha " + std::to_string(campi.size()) + " campi, l'intestazione " +
                 std::to_string(intestazione.size());
     } else {

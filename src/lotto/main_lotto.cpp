@@ -1,14 +1,17 @@
 // stimaprezzi-lotto: prices a CSV file of machines as the window prices each
 // one, or writes the catalogue as a template. See `man stimaprezzi-lotto`.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -25,14 +28,27 @@ namespace {
 
 constexpr const char* kNome = "stimaprezzi-lotto";
 
-// The temporary file of the output, for the signal handler to remove.
-char gTemporaneo[4096];
-
+// A signal that ends the process removes the output's temporary file, where
+// the file system gave it a name, then ends it as the signal would have.
 void suSegnale(int segnale) {
-  if (gTemporaneo[0] != '\0') unlink(gTemporaneo);
+  const char* temporaneo = sp::base::temporaneoInCorso();
+  if (temporaneo[0] != '\0') unlink(temporaneo);
   std::signal(segnale, SIG_DFL);
   std::raise(segnale);
 }
+
+void intercettaSegnali() {
+  for (const int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+                            SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF}) {
+    struct sigaction azione {};
+    azione.sa_handler = suSegnale;
+    sigemptyset(&azione.sa_mask);
+    sigaction(segnale, &azione, nullptr);
+  }
+}
+
+constexpr const char* kStdoutChiuso =
+    "Impossibile scrivere sull'uscita standard: il flusso è chiuso";
 
 void avvisa(const std::string& messaggio) {
   std::fprintf(stderr, "%s: %s\n", kNome, messaggio.c_str());
@@ -98,13 +114,8 @@ class Uscita {
     file_.emplace(percorso);
   }
 
-  bool apri() {
-    if (!file_) return true;
-    if (!file_->apri()) return false;
-    const std::string& t = file_->temporaneo();
-    if (t.size() < sizeof gTemporaneo) std::memcpy(gTemporaneo, t.c_str(), t.size() + 1);
-    return true;
-  }
+  bool apri() { return !file_ || file_->apri(); }
+  bool suStdout() const { return !file_; }
 
   bool scrivi(std::string_view dati) {
     if (file_) return file_->scrivi(dati);
@@ -120,9 +131,9 @@ class Uscita {
       errore_ = "Impossibile scrivere sull'uscita standard: " + sp::base::motivoInItaliano(errno);
       return false;
     }
-    const bool fatto = riuscito ? file_->concludi() : (file_->abbandona(), true);
-    gTemporaneo[0] = '\0';
-    return fatto;
+    if (riuscito) return file_->concludi();
+    file_->abbandona();
+    return true;
   }
 
   std::string errore() const { return file_ ? file_->errore() : errore_; }
@@ -132,9 +143,8 @@ class Uscita {
   std::string errore_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int esegui(int argc, char** argv) {
+  const std::array<bool, 3> chiusi = sp::base::occupaFlussiChiusi();
   CLI::App app{
       "Prezza un file CSV di macchine agricole come la finestra di stimaprezzi prezza "
       "ciascuna, oppure scrive il catalogo con i valori ammessi.",
@@ -182,11 +192,13 @@ int main(int argc, char** argv) {
     return opzioniSbagliate("con --elenco si dà al più il file da scrivere");
   if (elenco) uscita = ingresso;
 
-  std::signal(SIGINT, suSegnale);
-  std::signal(SIGTERM, suSegnale);
-  std::signal(SIGHUP, suSegnale);
+  intercettaSegnali();
 
   Uscita out(uscita);
+  if (out.suStdout() && chiusi[1]) {
+    avvisa(kStdoutChiuso);
+    return 1;
+  }
   const auto scrivi = [&out](std::string_view dati) { return out.scrivi(dati); };
 
   if (elenco) {
@@ -205,12 +217,18 @@ int main(int argc, char** argv) {
   }
 
   std::FILE* file = stdin;
+  std::string nome = "l'ingresso standard";
   if (!ingresso.empty() && ingresso != "-") {
     file = std::fopen(ingresso.c_str(), "rb");
     if (file == nullptr) {
-      avvisa("Impossibile aprire \"" + ingresso + "\": " + sp::base::motivoInItaliano(errno));
+      avvisa("Impossibile aprire \"" + ingresso +
+             "\": " + sp::base::motivoPerPercorso(errno, ingresso, false));
       return 1;
     }
+    nome = "\"" + ingresso + "\"";
+  } else if (chiusi[0]) {
+    avvisa("Impossibile leggere l'ingresso standard: il flusso è chiuso");
+    return 1;
   }
   long long dimensione = 0;
   struct stat st {};
@@ -221,6 +239,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   sp::lotto::LettoreCsv lettore(file);
+  lettore.nomina(nome);
   std::optional<Avanzamento> barra;
   if (isatty(STDERR_FILENO)) barra.emplace(lettore, dimensione);
   std::function<void(std::size_t)> avanzamento;
@@ -240,4 +259,27 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "%s\n", sp::lotto::riepilogo(b).c_str());
   return 0;
+}
+
+// Memory exhausted ends the run at once, with nothing to allocate: the
+// output's unnamed file goes with the process, a named one is removed, and
+// the old file stays.
+[[noreturn]] void memoriaEsaurita() {
+  const char* temporaneo = sp::base::temporaneoInCorso();
+  if (temporaneo[0] != '\0') unlink(temporaneo);
+  static constexpr char kMessaggio[] =
+      "stimaprezzi-lotto: memoria esaurita: il file non \u00e8 stato scritto\n";
+  (void)!write(STDERR_FILENO, kMessaggio, sizeof kMessaggio - 1);
+  _exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_new_handler(memoriaEsaurita);
+  try {
+    return esegui(argc, argv);
+  } catch (const std::bad_alloc&) {
+    memoriaEsaurita();
+  }
 }

@@ -55,14 +55,21 @@ const Elenchi& elenchi() {
 }
 
 // A name as the message quotes it: blanks around dropped, a tab a space and
-// other control characters U+FFFD, so that a message stays one readable line.
+// other control characters U+FFFD, so that a message stays one readable line;
+// past kCitazioneMassima characters the rest is left out, with an ellipsis.
 std::string citato(std::string_view testo) {
   const auto inizio = testo.find_first_not_of(" \t\r\n");
   if (inizio == std::string_view::npos) return "\"\"";
   testo = testo.substr(inizio, testo.find_last_not_of(" \t\r\n") - inizio + 1);
   std::string s = "\"";
+  std::size_t caratteri = 0;
   for (const char c : testo) {
     const auto u = static_cast<unsigned char>(c);
+    // A character begins at any byte but a UTF-8 continuation byte.
+    if ((u & 0xC0U) != 0x80U && ++caratteri > kCitazioneMassima) {
+      s += "\u2026";
+      break;
+    }
     if (c == '\t')
       s += ' ';
     else if (u < 0x20 || u == 0x7f)

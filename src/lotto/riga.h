@@ -5,6 +5,7 @@
 // gestures made right after start.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ inline constexpr std::string_view kAttenzione = "Attenzione";
 // The header names of the two values' columns.
 inline constexpr std::string_view kColonnaValore = "valore";
 inline constexpr std::string_view kColonnaSecondoValore = "secondo valore";
+
+// The most characters of a row's title or option an outcome quotes.
+inline constexpr std::size_t kCitazioneMassima = 60;
 
 Risultato prezzaRiga(const Riga& riga);
 

@@ -522,11 +522,10 @@ void Interprete::apri(const Stima& s) {
 }
 
 std::string Interprete::esegui(std::string_view riga, bool& esci) {
-  const std::size_t primoAlert = app_.finestra.alerts.mostrati.size();
   if (const auto perche = applica(riga, esci)) return rifiuto(*perche);
   if (riga.starts_with("cerca ")) return risultati();
   if (riga == "archivio" || riga.starts_with("archivio ")) return elencoArchivio();
-  const std::string r = risposta(primoAlert);
+  const std::string r = risposta(0);
   aperta_.reset();
   return r;
 }
@@ -672,6 +671,9 @@ void Interprete::costiDelRecord() {
 std::optional<std::string> Interprete::applica(std::string_view riga, bool& esci) {
   esci = false;
   FinestraModello& f = app_.finestra;
+  // An answer reads only the alerts of its own command: those before it are
+  // dropped, so that a long run keeps no more than one command's alerts.
+  f.alerts.mostrati.clear();
 
   // TEXT runs to the end of the line and may hold blanks or be empty.
   if (riga.starts_with("scrivi ")) {

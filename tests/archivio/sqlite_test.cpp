@@ -239,7 +239,7 @@ TEST_F(ArchivioSqlite, WhereNothingCanBeWrittenItSaysWhyAndKeepsNothing) {
        (file.cartella() / "un-file" / "stimaprezzi").string(),
        "un elemento del percorso non \u00e8 una cartella"},
       {"/proc/stimaprezzi/archivio.sqlite", "/proc/stimaprezzi", "file o cartella inesistente"},
-      {"/proc/self/archivio.sqlite", "/proc/self/archivio.sqlite", "permesso negato"},
+      {"/proc/self/archivio.sqlite", "/proc/self/archivio.sqlite", "operazione non permessa"},
       {"", "", "file o cartella inesistente"},  // no name at all
   };
   for (const auto& c : casi) {

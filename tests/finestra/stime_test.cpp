@@ -117,7 +117,8 @@ TEST_F(StimeTest, RowsAreNewestFirstAndTheCsvReadsAsAnItalianSpreadsheetDoes) {
   const auto& stime = interprete.sessione().stime();
   ASSERT_EQ(stime.size(), 2u);
   EXPECT_EQ(stime[0].valori[0].valore, 40);
-  EXPECT_EQ(macchinaDi(stime[1]), "Macchine raccolta olive \u203a Raccoglitrici semoventi da terra");
+  EXPECT_EQ(macchinaDi(stime[1]),
+            "Macchine raccolta olive \u203a Raccoglitrici semoventi da terra");
   EXPECT_EQ(stime[1].valori[0].didascalia, "Potenza CV");
   EXPECT_EQ(stime[1].valori[0].ammessi, "Valori ammessi: da 19 a 48");
 
@@ -144,6 +145,27 @@ TEST_F(StimeTest, RowsAreNewestFirstAndTheCsvReadsAsAnItalianSpreadsheetDoes) {
   const std::string tsv = testoTabulato(interprete.sessione().stime());
   EXPECT_TRUE(tsv.starts_with("Data\tOra\tMacchina\t"));
   EXPECT_NE(tsv.find("\ta b\t1000\t"), std::string::npos) << tsv;
+}
+
+// A supplier or an amount typed as a formula reaches a spreadsheet as text,
+// in the CSV and in the clipboard's rows; numbers, negative ones included,
+// stay numbers.
+TEST_F(StimeTest, NoFormulaReachesASpreadsheet) {
+  olive("30");
+  esegui("preventivo 1 9.000 =HYPERLINK(\"http://x\";\"clic\")");
+  esegui("preventivo 2 -2+3 @SUM(A1)");
+  esegui("preventivo 3 1.000 +1+2");
+  esegui("calcola");
+  const std::string csv = testoCsv(interprete.sessione().stime());
+  for (const char* atteso : {";\"'=HYPERLINK(\"\"http://x\"\";\"\"clic\"\")\";9000;-8995,68;-50;",
+                             ";'@SUM(A1);'-2+3;Importo non valido;", ";'+1+2;1000;-16995,68;"}) {
+    EXPECT_NE(csv.find(atteso), std::string::npos) << atteso << "\n" << csv;
+  }
+  const std::string tsv = testoTabulato(interprete.sessione().stime());
+  for (const char* atteso : {"\t'=HYPERLINK(\"http://x\";\"clic\")\t9000\t-8995,68\t-50\t",
+                             "\t'@SUM(A1)\t'-2+3\t", "\t'+1+2\t1000\t"}) {
+    EXPECT_NE(tsv.find(atteso), std::string::npos) << atteso << "\n" << tsv;
+  }
 }
 
 TEST_F(StimeTest, TheSheetHoldsTheWindowsAmountsAndEscapesWhatIsTyped) {

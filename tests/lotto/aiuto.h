@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campo_csv.h"
 #include "lotto/lettore_csv.h"
 #include "lotto/lotto.h"
 #include "lotto/scrittore_csv.h"
@@ -51,6 +52,30 @@ std::string csvScritto(Scrivi scrivi, char separatore = ';') {
   scrivi(csv);
   csv.svuota();
   return testo;
+}
+
+// A CSV row as another program writes it: quoted where it must be, and no
+// mark before a text a spreadsheet would run.
+inline std::string rigaGrezza(const std::vector<std::string>& campi, char separatore = ';') {
+  std::string riga;
+  for (std::size_t i = 0; i < campi.size(); ++i) {
+    if (i > 0) riga += separatore;
+    if (campi[i].find_first_of(std::string{separatore, '"', '\n', '\r'}) == std::string::npos) {
+      riga += campi[i];
+      continue;
+    }
+    riga += '"';
+    for (const char c : campi[i])
+      riga += c == '"' ? std::string("\"\"") : std::string(1, c);
+    riga += '"';
+  }
+  return riga + "\n";
+}
+
+// A field as the batch pricer writes it back: with an apostrophe before a
+// text a spreadsheet would run as a formula.
+inline std::string comeScritto(const std::string& campo, char separatore = ';') {
+  return (base::sembraFormula(campo, separatore == ',' ? '.' : ',') ? "'" : "") + campo;
 }
 
 // A CSV text read through the reader: its rows, the separator it told and

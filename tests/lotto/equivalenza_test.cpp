@@ -181,20 +181,13 @@ RigaGenerata genera(Caso& caso) {
 void confronta(char separatore, std::uint64_t seme, int quante) {
   Caso caso(seme);
   std::vector<RigaGenerata> generate;
-  const std::string ingresso = prova::csvScritto(
-      [&](ScrittoreCsv& csv) {
-        for (const char* nome :
-             {"categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"})
-          csv.campo(nome);
-        csv.fineRiga();
-        for (int n = 0; n < quante; ++n) {
-          generate.push_back(genera(caso));
-          for (const std::string& c : generate.back().campi)
-            csv.campo(c);
-          csv.fineRiga();
-        }
-      },
-      separatore);
+  // Written as another program writes it: a value "-" reaches the reader as "-".
+  std::string ingresso = prova::rigaGrezza(
+      {"categoria", "tipo", "sottotipo", "opzioni", "valore", "secondo valore"}, separatore);
+  for (int n = 0; n < quante; ++n) {
+    generate.push_back(genera(caso));
+    ingresso += prova::rigaGrezza(generate.back().campi, separatore);
+  }
 
   const prova::Corsa corsa = prova::prezza(ingresso);
   ASSERT_EQ(corsa.bilancio.codice, 0) << corsa.bilancio.errore;
@@ -207,7 +200,8 @@ void confronta(char separatore, std::uint64_t seme, int quante) {
     SCOPED_TRACE("riga " + std::to_string(n + 2) + ": " + g.campi[0] + " | " + g.campi[1] + " | " +
                  g.campi[2] + " | " + g.campi[3] + " | " + g.campi[4] + " | " + g.campi[5]);
     ASSERT_EQ(o.size(), 9u);
-    EXPECT_TRUE(std::equal(g.campi.begin(), g.campi.end(), o.begin()));  // passed through
+    for (std::size_t i = 0; i < g.campi.size(); ++i)  // passed through
+      EXPECT_EQ(o[i], prova::comeScritto(g.campi[i], separatore));
     const std::string& listino = o[6];
     const std::string& riferimento = o[7];
     const std::string& esito = o[8];

@@ -2,6 +2,7 @@
 // the end or refused with its line, and never gives a wrong price.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,7 +89,9 @@ TEST_P(FileOstili, TheOutputReadsBackAsItWasWritten) {
     EXPECT_EQ(uscita.errore, "");
     EXPECT_EQ(uscita.separatore, separatore.value_or(ingresso.separatore));
     ASSERT_EQ(uscita.righe.size(), c.bilancio.righe + 1) << c.uscita;
-    std::vector<std::string> intestazione = ingresso.righe.at(0);
+    std::vector<std::string> intestazione;
+    for (const std::string& nome : ingresso.righe.at(0))
+      intestazione.push_back(prova::comeScritto(nome, uscita.separatore));
     for (const char* nome : {"prezzo di listino", "prezzo di riferimento", "esito"})
       intestazione.push_back(nome);
     EXPECT_EQ(uscita.righe[0], intestazione);
@@ -96,6 +99,84 @@ TEST_P(FileOstili, TheOutputReadsBackAsItWasWritten) {
 }
 
 const std::string kRigaMegabyte(1 << 20, 'x');
+const std::string kTroppo(kCampoMassimo + 1, 'x');
+
+// The esito of a row too long, on its line.
+std::string troppoLunga(int riga) {
+  return "Riga troppo lunga alla riga " + std::to_string(riga) +
+         ": un campo supera 1 MiB, la riga 16 MiB o 65.536 campi";
+}
+
+// A row too long on line 2, whatever makes it so: answered so, without its
+// fields, and the tractor on line 3 priced after it.
+Ostile troppoLungaEPoi(const char* nome, const std::string& riga, const std::string& fine = "\n") {
+  std::string intestazione = kIntestazione;
+  intestazione.pop_back();
+  std::string trattore = kTrattore;
+  trattore.pop_back();
+  return {nome, intestazione + fine + riga + fine + trattore + fine, 0, [](const prova::Corsa& c) {
+            const auto r = prova::righe(c.uscita);
+            ASSERT_EQ(r.size(), 3u);
+            std::vector<std::string> attesa(9, "");
+            attesa[8] = troppoLunga(2);
+            EXPECT_EQ(r[1], attesa);
+            EXPECT_EQ(r[2][8], "ok");
+            EXPECT_LT(c.uscita.size(), 1024u);
+          }};
+}
+
+// For each line end: a stray quote on line 5 and a quote left open on line
+// 4 are said on those lines, blank lines and a field over two lines counted.
+std::vector<Ostile> perOgniFineRiga() {
+  static std::deque<std::string> nomi;
+  const auto nomina = [](std::string n) { return nomi.emplace_back(std::move(n)).c_str(); };
+  std::vector<Ostile> casi;
+  for (const std::string fine : {"\n", "\r", "\r\n"}) {
+    const std::string nome = fine == "\n" ? "lf" : fine == "\r" ? "cr" : "crlf";
+    const std::string testa =
+        "categoria;tipo" + fine + "a;b" + fine + fine + "\"c" + fine + "d\";e" + fine;
+    casi.push_back({nomina("virgolette_fuori_posto_" + nome), testa + "Macchine 5\" x;x" + fine, 1,
+                    [](const prova::Corsa& c) {
+                      EXPECT_EQ(c.bilancio.errore.substr(0, 36),
+                                "Virgolette fuori posto alla riga 6: ");
+                      EXPECT_EQ(c.bilancio.righe, 2u);
+                    }});
+    casi.push_back({nomina("virgolette_non_chiuse_" + nome),
+                    testa + fine + "\"f;g" + fine + ";;" + fine, 1, [](const prova::Corsa& c) {
+                      EXPECT_EQ(c.bilancio.errore,
+                                "Virgolette non chiuse: il campo aperto alla riga 7 non termina "
+                                "prima della fine del file");
+                    }});
+    casi.push_back(troppoLungaEPoi(nomina("campo_troppo_lungo_" + nome), kTroppo, fine));
+  }
+  return casi;
+}
+
+// An output that refuses bytes stops the run at the first refusal: the rows
+// after it are not priced for nothing, and the failure is the output's.
+TEST(UscitaRifiutata, StopsTheRunAtTheFirstFailedWrite) {
+  std::string ingresso = kIntestazione;
+  for (int i = 0; i < 100000; ++i)
+    ingresso += kTrattore;
+  std::FILE* f = fmemopen(ingresso.data(), ingresso.size(), "rb");
+  std::size_t chiamate = 0;
+  Bilancio b;
+  {
+    LettoreCsv lettore(f);
+    b = prezzaFile(
+        lettore,
+        [&chiamate](std::string_view) {
+          ++chiamate;
+          return false;
+        },
+        std::nullopt);
+  }
+  std::fclose(f);
+  EXPECT_EQ(b.codice, 1);
+  EXPECT_TRUE(b.uscitaFallita);
+  EXPECT_EQ(chiamate, 1u);
+  EXPECT_LT(b.righe, 5000u);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Tabella, FileOstili,
@@ -239,7 +320,61 @@ INSTANTIATE_TEST_SUITE_P(
                [](const prova::Corsa& c) {
                  EXPECT_EQ(c.uscita.substr(c.uscita.find('\n') + 1),
                            conPrezzo("\"a;\"\"b\"\"\nc\";" + std::string(kTrattore)));
+               }},
+        // Texts a spreadsheet would run pass through marked as texts; numbers
+        // and the program's own messages stay as they are.
+        Ostile{"formule",
+               "=nota;@nome;" + std::string(kIntestazione) +
+                   "\"=HYPERLINK(\"\"http://x\"\";\"\"clic\"\")\";+1+2;" + kTrattore +
+                   "-2+3;@SUM(A1);=Trattori;x;;;-5;\n" + "-12,5;+7;" + kTrattore,
+               0,
+               [](const prova::Corsa& c) {
+                 const auto r = prova::righe(c.uscita);
+                 ASSERT_EQ(r.size(), 4u);
+                 EXPECT_EQ(r[0][0], "'=nota");
+                 EXPECT_EQ(r[0][1], "'@nome");
+                 EXPECT_EQ(r[1][0], "'=HYPERLINK(\"http://x\";\"clic\")");
+                 EXPECT_EQ(r[1][1], "'+1+2");
+                 EXPECT_EQ(r[1][10], "ok");
+                 EXPECT_EQ(r[2][0], "'-2+3");
+                 EXPECT_EQ(r[2][1], "'@SUM(A1)");
+                 EXPECT_EQ(r[2][2], "'=Trattori");
+                 EXPECT_EQ(r[2][6], "-5");
+                 EXPECT_TRUE(r[2][10].starts_with("Categoria sconosciuta: \"=Trattori\""))
+                     << r[2][10];
+                 EXPECT_EQ(r[3][0], "-12,5");
+                 EXPECT_EQ(r[3][1], "+7");
+               }},
+        // An unknown title of any length is quoted to 60 characters.
+        Ostile{
+            "titolo_lunghissimo",
+            kIntestazione + std::string(1000, 'x') + "\xC3\xA8" + std::string(100, 'y') +
+                ";a;;;;\n",
+            0,
+            [](const prova::Corsa& c) {
+              const auto r = prova::righe(c.uscita);
+              ASSERT_EQ(r.size(), 2u);
+              EXPECT_EQ(r[1][8], "Categoria sconosciuta: \"" + std::string(60, 'x') + "\u2026\"");
+            }},
+        troppoLungaEPoi("campo_troppo_lungo_tra_virgolette", "\"" + kTroppo + "\";x"),
+        troppoLungaEPoi("campo_troppo_lungo_su_piu_righe",
+                        "\"" + std::string(kCampoMassimo / 2, 'x') + "\n" +
+                            std::string(kCampoMassimo / 2, 'x') + "\""),
+        troppoLungaEPoi("riga_troppo_lunga",
+                        [] {
+                          std::string riga;
+                          for (int i = 0; i < 17; ++i)
+                            riga += kRigaMegabyte + ";";
+                          return riga;
+                        }()),
+        troppoLungaEPoi("troppi_campi", std::string(kCampiMassimi + 1, ';')),
+        Ostile{"intestazione_troppo_lunga", kTroppo + "\n" + kTrattore, 1,
+               [](const prova::Corsa& c) {
+                 EXPECT_EQ(c.bilancio.errore, troppoLunga(1) + ": è la riga d'intestazione");
+                 EXPECT_EQ(c.uscita, "");
                }}));
+
+INSTANTIATE_TEST_SUITE_P(FineRiga, FileOstili, ::testing::ValuesIn(perOgniFineRiga()));
 
 }  // namespace
 }  // namespace sp::lotto

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,32 +19,16 @@
 #include <thread>
 #include <vector>
 
+#include "cartella_di_prova.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Processo : public ::testing::Test {
+class Processo : public sp::lotto::prova::CartellaDiProva {
  protected:
-  void SetUp() override {
-    cartella = fs::temp_directory_path() /
-               ("lotto_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(cartella);
-  }
-  void TearDown() override { fs::remove_all(cartella); }
-
-  static std::string leggi(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    return testo.str();
-  }
-  static void scrivi(const fs::path& p, const std::string& testo) {
-    std::ofstream(p, std::ios::binary) << testo;
-  }
-
   // Starts the program with its standard input from a pipe; its standard
   // error goes to a file.
   pid_t avvia(std::vector<std::string> argomenti, int& ingresso) {
@@ -84,12 +72,18 @@ class Processo : public ::testing::Test {
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
   }
 
-  std::string errori() const { return leggi(cartella / "errori"); }
+  // Runs `comando` with sh in the folder, the program as "$P", standard
+  // error to the file `errori`; the exit status.
+  int sh(const std::string& comando) const {
+    ::setenv("P", STIMAPREZZI_LOTTO, 1);
+    const int stato =
+        std::system(("cd '" + cartella.string() + "' && (" + comando + ") 2>errori").c_str());
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  }
+
   std::size_t quanti() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), {}));
   }
-
-  fs::path cartella;
 };
 
 const std::string kIntestazione = "categoria;tipo;sottotipo;opzioni;valore\n";
@@ -133,10 +127,105 @@ TEST_F(Processo, AFileIsWrittenWholeWithTheSummaryOnStandardError) {
   EXPECT_EQ(errori(), "3 righe: 2 con prezzo, 1 senza\n");
 }
 
-// Killed while rows are still coming: the old file stays as it was and the
-// temporary one is gone.
+// Targets that are no regular file are written to, never replaced; "-" is
+// standard output, for the list of machines too.
+TEST_F(Processo, AnOutputThatIsNoRegularFileIsWrittenAsAStream) {
+  scrivi(cartella / "in.csv", kIntestazione + kRiga);
+  ASSERT_EQ(::mkfifo((cartella / "tubo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/stdout", cartella / "uscita.csv");
+  struct Caso {
+    const char* comando;
+    const char* file;  // where the output is read
+  };
+  for (const Caso& c : {
+           Caso{"\"$P\" in.csv /dev/null", nullptr},
+           Caso{"cat tubo > da_tubo & \"$P\" in.csv tubo; wait", "da_tubo"},
+           Caso{"\"$P\" in.csv uscita.csv | cat > da_link", "da_link"},
+           Caso{"\"$P\" in.csv - > da_trattino", "da_trattino"},
+           Caso{"\"$P\" --elenco - > elenco", "elenco"},
+       }) {
+    SCOPED_TRACE(c.comando);
+    EXPECT_EQ(sh(c.comando), 0) << errori();
+    if (c.file == nullptr) continue;
+    const std::string testo = leggi(cartella / c.file);
+    if (std::string(c.file) == "elenco") {
+      EXPECT_TRUE(testo.starts_with("categoria;tipo;sottotipo;opzioni;")) << testo.substr(0, 200);
+    } else {
+      EXPECT_EQ(testo.substr(testo.find('\n') + 1),
+                kRiga.substr(0, kRiga.size() - 1) + ";58465;46772;ok\n");
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(cartella / "tubo"));
+  EXPECT_TRUE(fs::is_symlink(cartella / "uscita.csv"));
+}
+
+// Each failure is said in Italian and truly, with the exit status 1: a
+// byte-order mark not written, closed standard streams, missing files.
+TEST_F(Processo, EveryFailureIsSaidTrulyInItalian) {
+  scrivi(cartella / "in.csv", kIntestazione + kRiga);
+  scrivi(cartella / "bom.csv", "\xEF\xBB\xBF" + kIntestazione + kRiga);
+  fs::create_symlink("ciclo", cartella / "ciclo");
+  fs::create_directories(cartella / "sotto");
+  struct Caso {
+    const char* comando;
+    const char* messaggio;
+  };
+  for (const Caso& c : {
+           Caso{"\"$P\" bom.csv /dev/full",
+                "Impossibile scrivere su «/dev/full»: spazio esaurito "
+                "sul disco."},
+           Caso{"\"$P\" in.csv > /dev/full",
+                "Impossibile scrivere sull'uscita standard: spazio "
+                "esaurito sul disco"},
+           Caso{"\"$P\" - out.csv <&-",
+                "Impossibile leggere l'ingresso standard: il flusso è "
+                "chiuso"},
+           Caso{"\"$P\" in.csv >&-",
+                "Impossibile scrivere sull'uscita standard: il flusso è "
+                "chiuso"},
+           Caso{"\"$P\" manca.csv out.csv", "Impossibile aprire \"manca.csv\": il file non esiste"},
+           Caso{"\"$P\" nessuna/manca.csv out.csv",
+                "Impossibile aprire \"nessuna/manca.csv\": la cartella non esiste"},
+           Caso{"\"$P\" sotto out.csv",
+                "Impossibile leggere \"sotto\": il percorso è una cartella"},
+           Caso{"\"$P\" in.csv ciclo",
+                "Impossibile salvare «ciclo»: troppi collegamenti "
+                "simbolici, forse un ciclo."},
+           Caso{"\"$P\" in.csv sotto/",
+                "Impossibile salvare «sotto/»: il percorso è una "
+                "cartella."},
+       }) {
+    SCOPED_TRACE(c.comando);
+    EXPECT_EQ(sh(c.comando), 1);
+    EXPECT_NE(errori().find(c.messaggio), std::string::npos) << errori();
+  }
+  EXPECT_FALSE(fs::exists(cartella / "out.csv"));
+}
+
+// Whether `pid` has written part of its output in `cartella`: an unnamed
+// file open there, or a hidden one beside the target, holds bytes.
+bool aMeta(pid_t pid, const fs::path& cartella) {
+  std::error_code e;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", e)) {
+    const fs::path dove = fs::read_symlink(fd.path(), e);
+    struct stat st {};
+    if (!e && dove.string().starts_with(cartella.string()) && ::stat(fd.path().c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && st.st_size > 0 && dove.filename() != "errori")
+      return true;
+  }
+  return false;
+}
+
+// Killed while rows are still coming, by any signal that ends the process:
+// the old file stays as it was and no name is left beside it.
 TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
-  for (const int segnale : {SIGTERM, SIGINT}) {
+  // SIGQUIT and SIGXCPU would dump a core where the test runs.
+  const rlimit senzaCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &senzaCore);
+  for (const int segnale :
+       {SIGTERM, SIGINT, SIGKILL, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, SIGHUP}) {
+    SCOPED_TRACE(strsignal(segnale));
     const fs::path uscita = cartella / "listino.csv";
     scrivi(uscita, "vecchio\n");
     int ingresso = -1;
@@ -146,14 +235,12 @@ TEST_F(Processo, ARunKilledHalfwayLeavesNoHalfFile) {
       blocco += kRiga;
     ASSERT_EQ(::write(ingresso, blocco.data(), blocco.size()), static_cast<ssize_t>(blocco.size()));
     // Wait until part of the output is on disk, beside the old file.
-    bool aMeta = false;
-    for (int attesa = 0; attesa < 500 && !aMeta; ++attesa) {
-      for (const auto& voce : fs::directory_iterator(cartella))
-        if (voce.path().filename().string().starts_with(".listino.csv.") && voce.file_size() > 0)
-          aMeta = true;
-      if (!aMeta) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool scritto = false;
+    for (int attesa = 0; attesa < 500 && !scritto; ++attesa) {
+      scritto = aMeta(pid, cartella);
+      if (!scritto) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(aMeta) << "no partial output appeared";
+    ASSERT_TRUE(scritto) << "no partial output appeared";
     ::kill(pid, segnale);
     int stato = 0;
     ::waitpid(pid, &stato, 0);

@@ -71,8 +71,10 @@ TEST(ArchivioScript, TheCurrentRecordIsTheOneTheLineShows) {
   EXPECT_EQ(st["valori"], Json::parse(R"([{"didascalia":"Potenza CV","testo":"30","valore":30}])"));
   EXPECT_EQ(st["listino"], 22494.6);
   EXPECT_EQ(st["riferimento"], 17995.68);
-  EXPECT_EQ(st["preventivi"][0],
-            Json::parse(R"({"fornitore":"Rossi","testo":"mille","importo":null,"valido":false})"));
+  const Json atteso = Json::parse(
+      R"({"fornitore":"Rossi","testo":"mille","importo":null,"valido":false,"piva":"","scelto":false})");
+  for (const auto& [chiave, valore] : atteso.items())
+    EXPECT_EQ(st["preventivi"][0][chiave], valore) << chiave;
   EXPECT_EQ(st["versione"], STIMAPREZZI_VERSIONE);
   EXPECT_EQ(st["quando"].get<std::string>().size(), 19u);
   // A quote typed while the price is shown is the record's, kept at once.

@@ -281,5 +281,33 @@ TEST(ScriptProcesso, BinaryJunkAndLongLinesAreRefusedOneByOne) {
   EXPECT_TRUE(ok.back());
 }
 
+// An output that refuses the answers ends the program with status 1 and
+// one line on standard error that says why.
+TEST(ScriptProcesso, ABrokenOutputEndsWithStatusOneAndSaysWhy) {
+  const std::string base = ::testing::TempDir() + "stimaprezzi_script_uscita_rotta";
+  std::ofstream(base + ".in") << "scegli popscelta 4\ncalcola\n";
+  struct Caso {
+    const char* uscita;
+    const char* motivo;
+  };
+  for (const Caso& c :
+       {Caso{"> /dev/full", "spazio esaurito sul disco"}, Caso{">&-", "il flusso \u00e8 chiuso"}}) {
+    SCOPED_TRACE(c.uscita);
+    const std::string comando =
+        "'" STIMAPREZZI_SCRIPT "' < '" + base + ".in' " + c.uscita + " 2> '" + base + ".err'";
+    const int stato = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1);
+    std::ifstream errori(base + ".err");
+    std::vector<std::string> righe;
+    for (std::string riga; std::getline(errori, riga);)
+      righe.push_back(riga);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], std::string("stimaprezzi-script: impossibile scrivere sull'uscita "
+                                    "standard: ") +
+                            c.motivo);
+  }
+}
+
 }  // namespace
 }  // namespace sp
