@@ -1,5 +1,6 @@
 // The archive of estimates on 100,000 records (goals: a record kept in under
-// 1 ms, the first screen of 50 rows and a search each in under 50 ms), and
+// 1 ms, the first screen of 50 rows, a search and a pratica of 20 machines
+// opened, each in under 50 ms), and
 // the check of a file's soundness on opening, quick against full.
 //
 // SQLite on a file in the temporary folder; PostgreSQL too when
@@ -185,6 +186,42 @@ BENCHMARK_CAPTURE(BM_ricerca, nessuna, "mietitrebbia")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// Opening a pratica of 20 machines among the 100,000 records (goal: under
+// 50 ms): the pratica, then its records with each quote's details.
+void BM_apri_pratica(benchmark::State& state) {
+  auto a = aperto(state);
+  if (!a) return;
+  sp::pratica::Pratica p;
+  sp::pratica::imposta(p, "richiedente", "Azienda agricola Rossi");
+  sp::pratica::imposta(p, "codice", "RSSMRA80A01H501U");
+  if (a->aggiungiPratica(p) == 0) {
+    state.SkipWithError("the pratica was not kept");
+    return;
+  }
+  std::vector<std::int64_t> aggiunte;
+  for (int i = 0; i < 20; ++i) {
+    Stima s = stima(kStime + i);
+    s.idPratica = p.id;
+    s.dossier.descrizione = "Trattore a quattro ruote motrici, cabina, caricatore frontale";
+    for (auto& d : s.dossier.dettagli) {
+      sp::pratica::imposta(d, "piva", "01234567897");
+      sp::pratica::imposta(d, "data", "01/12/2026");
+      sp::pratica::imposta(d, "validita", "60");
+      sp::pratica::imposta(d, "consegna", "30 giorni dall'ordine");
+    }
+    aggiunte.push_back(a->aggiungi(s));
+  }
+  for (auto _ : state) {
+    auto letta = a->leggiPratica(p.id);
+    auto macchine = a->stimeDellaPratica(p.id);
+    benchmark::DoNotOptimize(letta);
+    benchmark::DoNotOptimize(macchine.data());
+  }
+  for (auto id : aggiunte)
+    a->elimina(id);  // after the timed loop
+}
+BENCHMARK(BM_apri_pratica)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Opening the SQLite file, with its quick check, against the full check.
 void BM_apertura(benchmark::State& state) {

@@ -11,9 +11,15 @@
 //   vai N                choose result N of the last search, as its list does
 //                        (none after a menu chosen by hand: it empties the field)
 //   preventivo K [IMPORTO [FORNITORE...]]  type quote K (1 to 3), or empty it
+//   preventivo K campo NOME [VALORE...]    a detail of quote K, as its dialog
+//   preventivo K scelto [MOTIVO...]        choose quote K, with the reason
+//   descrizione [TESTO...]                 the machine's description
+//   pratica nuova RICHIEDENTE... | apri ID | chiudi | campo NOME [VALORE...]
+//                        create, open, close or fill in a grant dossier
 //   costi CAMPO [VALORE] set an input of the machine's costs, or empty it
 //   esporta pdf|csv PATH save the price sheet, or the records the last
 //                        `archivio` listed (every record without one)
+//   esporta pratica pdf|csv PATH           the open pratica's printout or CSV
 //   archivio [TESTO]     list the archive's records that TESTO selects, as
 //                        the window's search field over its list
 //   apri ID              open a record as the window does, and price it again
@@ -23,9 +29,9 @@
 // An accepted command answers {"ok":true,"alerts":[...],"window":{...},
 // "stato":{...},"aggiunte":{...}}, and `apri` "aperta":{"id",
 // "prezzo_salvato","prezzo_attuale"} too; `cerca` answers {"ok":true,
-// "risultati":[...]}, `archivio` {"ok":true,"stime":[record, ...]}. A refused one, or a line that
-// is no command, answers
-// {"ok":false,"error":"..."} and changes nothing.
+// "risultati":[...]}, `archivio` {"ok":true,"stime":[record, ...]}. A
+// refused one, or a line that is no command, answers {"ok":false,
+// "error":"..."} and changes nothing.
 #pragma once
 
 #include <cstddef>
