@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archivio/archivio.h"
+#include "finestra/riapertura.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/prezzo.h"
 #include "script/interprete.h"
@@ -143,6 +144,34 @@ TEST(ArchivioScript, ListSearchOpenRemove) {
        {"apri 9999", "elimina 9999", "apri x", "apri", "elimina -1", "svuota stime"})
     EXPECT_EQ(s(riga)["ok"], false) << riga;
   EXPECT_EQ(s("apri " + std::to_string(vecchia))["ok"], false);
+}
+
+// A record kept at another price (the rules have changed since) opens at
+// today's price, and the window's line says both.
+TEST(ArchivioScript, ARecordOfAnotherPriceSaysBoth) {
+  Cartella cartella;
+  const std::string file = cartella.file("archivio.sqlite");
+  std::int64_t id = 0;
+  {
+    Script a(file);
+    olive(a, "30");
+    id = a("calcola")["aggiunte"]["stima"]["id"];
+  }
+  {
+    auto archivio = archivio::apri(file);
+    Stima vecchia = *archivio->leggi(id);
+    vecchia.riferimento = 17000;
+    ASSERT_TRUE(archivio->aggiorna(vecchia));
+  }
+  Script b(file);
+  const Json j = b("apri " + std::to_string(id));
+  EXPECT_EQ(j["aperta"]["prezzo_salvato"], 17000);
+  EXPECT_EQ(j["aperta"]["prezzo_attuale"], 17995.68);
+  ASSERT_TRUE(b.in.sessione().riapertura());
+  EXPECT_EQ(finestra::rigaRiapertura(*b.in.sessione().riapertura()),
+            "Prezzo salvato \u20ac 17.000; con le regole di oggi \u20ac 17.995,68");
+  // The record stays as it was priced.
+  EXPECT_EQ(j["aggiunte"]["stima"]["riferimento"], 17000);
 }
 
 // For every machine and every option pressed in turn, each priced record,
