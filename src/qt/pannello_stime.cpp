@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "motore/prezzi/prezzo.h"
@@ -37,6 +38,13 @@ class Elenco final : public QTableView {
     setMinimumHeight(altezzaElenco(fontMetrics()));
   }
   QSize sizeHint() const override { return {QTableView::sizeHint().width(), minimumHeight()}; }
+  // A row chosen is brought into view up or down only: the list does not
+  // jump sideways to the cell clicked.
+  void scrollTo(const QModelIndex& indice, ScrollHint come = EnsureVisible) override {
+    const int laterale = horizontalScrollBar()->value();
+    QTableView::scrollTo(indice, come);
+    horizontalScrollBar()->setValue(laterale);
+  }
 
  protected:
   bool event(QEvent* evento) override {
