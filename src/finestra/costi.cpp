@@ -1,7 +1,9 @@
 #include "finestra/costi.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "finestra/pagina.h"
 #include "motore/catalogo/foglie.h"
 #include "motore/prezzi/digitato.h"
 #include "motore/prezzi/preventivi.h"
@@ -194,6 +196,46 @@ std::vector<double> PannelloCosti::residuiAnnui() const {
 std::optional<CostiStimati> costiStimati(const PannelloCosti& p) {
   if (!p.calcolo()) return std::nullopt;
   return CostiStimati{p.ingressi(), *p.calcolo()};
+}
+
+std::string htmlCosti(const CostiStimati& costi) {
+  using pagina::html;
+  const costi::Calcolo& c = costi.calcolo;
+  std::vector<std::string_view> fonti;
+  // A page of its own: the price stays whole on the first.
+  std::string t =
+      "<h3 style=\"page-break-before: always\">Costi</h3>\n<table width=\"100%\" "
+      "cellpadding=\"2\">\n";
+  for (const costi::CampoCosti& campo : costi::kCampi) {
+    const IngressoUsato u = ingressoUsato(c, campo.voce);
+    if (u.valore.empty()) continue;
+    std::string origine(u.origine);
+    if (!u.fonte.empty()) {
+      auto n = std::find(fonti.begin(), fonti.end(), u.fonte) - fonti.begin();
+      if (n == static_cast<std::ptrdiff_t>(fonti.size())) fonti.push_back(u.fonte);
+      origine += " (" + std::to_string(n + 1) + ")";
+    }
+    t += "<tr><td width=\"45%\">" + html(campo.etichetta) + "</td><td>" + html(u.valore) +
+         "</td><td><small>" + html(origine) + "</small></td></tr>\n";
+  }
+  t += "</table>\n<p>" + html(fraseClassi(c)) + "</p>\n";
+  if (const std::string residuo = fraseResiduo(c); !residuo.empty())
+    t += "<p><b>" + html(residuo) + "</b></p>\n";
+  t += "<table width=\"100%\" cellpadding=\"2\">\n"
+       "<tr><td width=\"45%\"></td><td>all'anno</td><td>all'ora</td></tr>\n";
+  for (const RigaCosto& r : righeCosti(c)) {
+    const auto cella = [&](const std::string& v) {
+      const std::string testo = html(v.empty() ? "\u2013" : v);
+      return "<td>" + (r.totale ? "<b>" + testo + "</b>" : testo) + "</td>";
+    };
+    t += "<tr><td>" + html(r.voce) + "</td>" + cella(r.anno) + cella(r.ora) + "</tr>\n";
+  }
+  t += "</table>\n<p><small>";
+  for (std::size_t n = 0; n < fonti.size(); ++n)
+    t += "(" + std::to_string(n + 1) + ") " + html(fonti[n]) + ". ";
+  t += "Valore residuo: " + html(costi::kFonteResiduo) +
+       ". Riparazioni: " + html(costi::kFonteRiparazioni) + ".</small></p>\n";
+  return t;
 }
 
 }  // namespace sp::finestra

@@ -96,4 +96,9 @@ class PannelloCosti {
 // The section "Costi" of a record: the panel's computation, when it has one.
 std::optional<CostiStimati> costiStimati(const PannelloCosti& pannello);
 
+// The section "Costi" of a printout, on a page of its own: the inputs with
+// where each comes from, the remaining value, the costs a year and an hour,
+// and the sources, each default's numbered once.
+std::string htmlCosti(const CostiStimati& costi);
+
 }  // namespace sp::finestra

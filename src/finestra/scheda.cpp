@@ -1,8 +1,5 @@
 #include "finestra/scheda.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "finestra/costi.h"
 #include "finestra/pagina.h"
 #include "motore/prezzi/prezzo.h"
@@ -13,47 +10,6 @@ namespace {
 using pagina::euro;
 using pagina::html;
 using pagina::riga;
-
-// The inputs with where each comes from, the remaining value, the costs a
-// year and an hour, and the sources, each default's numbered once.
-std::string sezioneCosti(const CostiStimati& costi) {
-  const costi::Calcolo& c = costi.calcolo;
-  std::vector<std::string_view> fonti;
-  // A page of its own: the price stays whole on the first.
-  std::string t =
-      "<h3 style=\"page-break-before: always\">Costi</h3>\n<table width=\"100%\" "
-      "cellpadding=\"2\">\n";
-  for (const costi::CampoCosti& campo : costi::kCampi) {
-    const finestra::IngressoUsato u = finestra::ingressoUsato(c, campo.voce);
-    if (u.valore.empty()) continue;
-    std::string origine(u.origine);
-    if (!u.fonte.empty()) {
-      auto n = std::find(fonti.begin(), fonti.end(), u.fonte) - fonti.begin();
-      if (n == static_cast<std::ptrdiff_t>(fonti.size())) fonti.push_back(u.fonte);
-      origine += " (" + std::to_string(n + 1) + ")";
-    }
-    t += "<tr><td width=\"45%\">" + html(campo.etichetta) + "</td><td>" + html(u.valore) +
-         "</td><td><small>" + html(origine) + "</small></td></tr>\n";
-  }
-  t += "</table>\n<p>" + html(finestra::fraseClassi(c)) + "</p>\n";
-  if (const std::string residuo = finestra::fraseResiduo(c); !residuo.empty())
-    t += "<p><b>" + html(residuo) + "</b></p>\n";
-  t += "<table width=\"100%\" cellpadding=\"2\">\n"
-       "<tr><td width=\"45%\"></td><td>all'anno</td><td>all'ora</td></tr>\n";
-  for (const finestra::RigaCosto& r : finestra::righeCosti(c)) {
-    const auto cella = [&](const std::string& v) {
-      const std::string testo = html(v.empty() ? "\u2013" : v);
-      return "<td>" + (r.totale ? "<b>" + testo + "</b>" : testo) + "</td>";
-    };
-    t += "<tr><td>" + html(r.voce) + "</td>" + cella(r.anno) + cella(r.ora) + "</tr>\n";
-  }
-  t += "</table>\n<p><small>";
-  for (std::size_t n = 0; n < fonti.size(); ++n)
-    t += "(" + std::to_string(n + 1) + ") " + html(fonti[n]) + ". ";
-  t += "Valore residuo: " + html(costi::kFonteResiduo) +
-       ". Riparazioni: " + html(costi::kFonteRiparazioni) + ".</small></p>\n";
-  return t;
-}
 
 }  // namespace
 
@@ -87,7 +43,7 @@ std::string schedaHtml(const Stima& s, std::string_view versione) {
     t += "<h3>Preventivi</h3>\n<table width=\"100%\" cellpadding=\"4\">\n" + preventivi +
          "</table>\n";
 
-  if (const auto c = costiDi(s)) t += sezioneCosti(*c);
+  if (const auto c = costiDi(s)) t += finestra::htmlCosti(*c);
 
   t += "<hr><p><small>stimaprezzi " + html(versione) +
        " \u2013 prezzo di riferimento delle macchine agricole</small></p>\n</body></html>\n";

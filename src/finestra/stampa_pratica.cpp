@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "finestra/costi.h"
 #include "finestra/pagina.h"
 #include "motore/pratica/codici.h"
 #include "motore/prezzi/prezzo.h"
@@ -215,6 +216,7 @@ std::string sezione(const Voce& v, std::size_t quante) {
     t += riga("Preventivo scelto", "nessuno: non c'\u00e8 un preventivo valido");
   }
   t += "</table>\n<h3>Avvisi</h3>\n" + avvisi(v.r.avvisi);
+  if (const auto c = costiDi(v.m.stima)) t += finestra::htmlCosti(*c);
   return t;
 }
 

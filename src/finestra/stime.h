@@ -13,8 +13,8 @@
 // once the user asked them, the machine's costs.
 #pragma once
 
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -106,6 +106,8 @@ TEST_F(PraticaScript, AThreeMachinePraticaPrintsEveryFieldOnPagesThatSayWhichOfH
     for (const std::string& g : macchine[m])
       c.push_back(g);
     c.push_back("calcola");
+    // The tractor's costs go with its record into its section.
+    if (m == 2) c.push_back("costi ore 400");
     c.push_back("descrizione Macchina " + std::to_string(m + 1) + " con allestimento base");
     const char* piva[] = {"01234567897", "12345678903", "02909860963"};
     for (int k = 1; k <= 3; ++k) {
@@ -183,7 +185,8 @@ TEST_F(PraticaScript, AThreeMachinePraticaPrintsEveryFieldOnPagesThatSayWhichOfH
   for (const char* atteso :
        {"RSSMRA80A01H501U", "Dott. agr. Luca Bianchi", "Bologna", "Acquisto con il bando 2026",
         "Macchina 2 con allestimento base", "Fornitore 3", "12345678903", "01/12/2026",
-        "bonifico a 30 giorni", "Assistenza in zona", "Raccoglitrici semoventi da terra"})
+        "bonifico a 30 giorni", "Assistenza in zona", "Raccoglitrici semoventi da terra", "Costi",
+        "Valore residuo dopo 15 anni"})
     EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
   for (const std::string& a : avvisi) {
     // The printout words the warnings as the script gives them.
