@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -21,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAttesaMs = 5000;
+// Between two tries of what SQLite refuses at once while another holds it.
+constexpr int kPausaMs = 20;
 
 std::string motivo(sqlite3* db, int codice) {
   switch (codice & 0xff) {
@@ -290,8 +294,15 @@ std::unique_ptr<Archivio> apriSqlite(const std::string& percorso) {
     a.connessione.reset();
     return soloLettura(percorso, Testo::SolaLettura);
   }
-  // Each change is on disk, in the journal, before it returns.
-  const Risposta modo = c.esegui("PRAGMA journal_mode = WAL", {});
+  // Each change is on disk, in the journal, before it returns. Turning a
+  // file to WAL needs it alone, and SQLite answers busy at once, without its
+  // wait, while another program is opening it too: it is asked again.
+  Risposta modo;
+  for (int prova = 0; prova * kPausaMs < kAttesaMs; ++prova) {
+    modo = c.esegui("PRAGMA journal_mode = WAL", {});
+    if (modo.ok || modo.motivo != testo(Testo::MotivoOccupato)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPausaMs));
+  }
   if (!modo.ok) return nessuno(percorso, testo(Testo::FileNonAperto, {percorso, modo.motivo}));
   c.esegui("PRAGMA synchronous = FULL", {});
   std::string perche;
