@@ -286,10 +286,9 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
       QWidget::setTabOrder(dopo, campo);
       dopo = campo;
     }
-  for (QWidget* campo : {static_cast<QWidget*>(pannello->cerca),
-                         static_cast<QWidget*>(pannello->apri),
-                         static_cast<QWidget*>(pannello->duplica),
-                         static_cast<QWidget*>(pannello->elimina)}) {
+  for (QWidget* campo :
+       {static_cast<QWidget*>(pannello->cerca), static_cast<QWidget*>(pannello->apri),
+        static_cast<QWidget*>(pannello->duplica), static_cast<QWidget*>(pannello->elimina)}) {
     QWidget::setTabOrder(dopo, campo);
     dopo = campo;
   }

@@ -157,10 +157,11 @@ class GestiQt final : public finestra::Gesti {
   }
   void premi(std::size_t opzione) override {
     QAbstractButton* const opzioni[] = {
-        f_.RadioStandard, f_.RadioCVT,          f_.RadioPowershift, f_.radiocabina,
-        f_.radionocabina, f_.CBReversibile,     f_.radiogomma,      f_.radioacciaio,
-        f_.radiofissa,    f_.radioautolivellante, f_.radiomais,     f_.radiofrumento,
-        f_.radiogirasole, f_.radiosemoventi,    f_.radiotrainate};
+        f_.RadioStandard,       f_.RadioCVT,       f_.RadioPowershift,
+        f_.radiocabina,         f_.radionocabina,  f_.CBReversibile,
+        f_.radiogomma,          f_.radioacciaio,   f_.radiofissa,
+        f_.radioautolivellante, f_.radiomais,      f_.radiofrumento,
+        f_.radiogirasole,       f_.radiosemoventi, f_.radiotrainate};
     opzioni[opzione]->click();
   }
   void scrivi(std::size_t campo, std::string_view testo) override {
@@ -245,9 +246,9 @@ void FinestraQt::aggiorna() {
   const std::string riaperta =
       sessione.riapertura() ? finestra::rigaRiapertura(*sessione.riapertura()) : std::string();
   rigalistino->setText(QString::fromStdString(
-      !riaperta.empty() ? riaperta
-                        : finestra::rigaListino(prnquotaro->text().toStdString(),
-                                                ultima ? ultima->listino : 0)));
+      !riaperta.empty()
+          ? riaperta
+          : finestra::rigaListino(prnquotaro->text().toStdString(), ultima ? ultima->listino : 0)));
 
   // The typed values as Calcola takes them: a refused text marks nothing.
   const auto valore = [](const QLineEdit* campo, const QLabel* didascalia) {
