@@ -29,7 +29,9 @@ std::optional<int> numero(std::string_view t, std::size_t minimo, std::size_t ma
 }
 
 std::string dueCifre(unsigned n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string t = std::to_string(n);
+  if (n < 10) t.insert(t.begin(), '0');
+  return t;
 }
 
 }  // namespace
