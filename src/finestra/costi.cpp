@@ -232,7 +232,7 @@ std::string htmlCosti(const CostiStimati& costi) {
   }
   t += "</table>\n<p><small>";
   for (std::size_t n = 0; n < fonti.size(); ++n)
-    t += "(" + std::to_string(n + 1) + ") " + html(fonti[n]) + ". ";
+    t.append("(").append(std::to_string(n + 1)).append(") ").append(html(fonti[n])).append(". ");
   t += "Valore residuo: " + html(costi::kFonteResiduo) +
        ". Riparazioni: " + html(costi::kFonteRiparazioni) + ".</small></p>\n";
   return t;
