@@ -232,10 +232,6 @@ DialogoDettagli::DialogoDettagli(Sessione& sessione, std::size_t k, QWidget* gen
   motivo->setText(qs(m.motivo));
   descrizione->setText(qs(m.descrizione));
 
-  QWidget* ordine[] = {piva,     data,      validita, conIva, aliquota, listino,    sconto,
-                       consegna, pagamento, firmato,  scegli, motivo,   descrizione};
-  for (std::size_t i = 1; i < std::size(ordine); ++i)
-    QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   for (QCheckBox* c : {conIva, scegli})
     connect(c, &QCheckBox::toggled, this, [this] { abilita(); });
   connect(aliquota, &QLineEdit::textChanged, this, [this] { abilita(); });
@@ -243,6 +239,11 @@ DialogoDettagli::DialogoDettagli(Sessione& sessione, std::size_t k, QWidget* gen
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(g);
   layout->addWidget(bottoni(this, QStringLiteral("OK")));
+  // Down the form, once its fields are the dialog's.
+  QWidget* ordine[] = {piva,     data,      validita, conIva, aliquota, listino,    sconto,
+                       consegna, pagamento, firmato,  scegli, motivo,   descrizione};
+  for (std::size_t i = 1; i < std::size(ordine); ++i)
+    QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   abilita();
   piva->setFocus();
 }
