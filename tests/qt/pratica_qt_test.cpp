@@ -2,9 +2,9 @@
 // dialog that creates it refuses a wrong tax code beside the field, the
 // title names it, two machines priced belong to it, a quote's details typed
 // in their dialog, a choice above the lowest without its reason refuses the
-// printout, with it the PDF has the applicant and its pages; closing it, and
-// opening it again from the list; a record moved to another pratica and out
-// of any.
+// printout, with it the PDF has the applicant and its pages, and the CSV its
+// reason; its fields edited; closing it, and opening it again from the list; a record moved to
+// another pratica and out of any.
 #include <unistd.h>
 
 #include <QApplication>
@@ -208,6 +208,24 @@ class PraticaQtTest : public QObject {
     QVERIFY2(testo.contains(QStringLiteral("Azienda agricola Rossi")), qPrintable(testo));
     QVERIFY2(testo.contains(QStringLiteral("Pagina 1 di")), qPrintable(testo));
     QVERIFY2(testo.contains(QStringLiteral("Assistenza a 5 km")), qPrintable(testo));
+
+    const fs::path csv = fs::path(pdf).replace_extension(".csv");
+    QVERIFY(!f.pratica->esportaCsv(csv.string()));
+    std::stringstream righe;
+    righe << std::ifstream(csv).rdbuf();
+    fs::remove(csv);
+    QVERIFY2(righe.str().find("Assistenza a 5 km") != std::string::npos, righe.str().c_str());
+
+    // Modifica pratica… shows the fields; a place typed is kept.
+    f.pratica->modifica->trigger();
+    auto* modifica = a.aperto<DialogoPratica>();
+    QVERIFY(modifica);
+    QCOMPARE(modifica->campi[1]->text(), QStringLiteral("RSSMRA80A01H501U"));
+    modifica->campi[3]->setFocus();
+    a.scrivi(QStringLiteral("Bologna"), false);
+    a.invio();
+    QVERIFY(!a.aperto<DialogoPratica>());
+    QCOMPARE(f.sessione.archivio().leggiPratica(f.sessione.pratica()->id)->luogo, "Bologna");
 
     // Closed: the window's own title, the pratica's items off, no warnings.
     f.pratica->chiudi->trigger();
