@@ -16,6 +16,11 @@ std::string adesso() {
   return quando;
 }
 
+std::string oggi() {
+  const std::string quando = adesso();  // "2026-12-19 10:31:05"
+  return quando.substr(8, 2) + '/' + quando.substr(5, 2) + '/' + quando.substr(0, 4);
+}
+
 Sessione::Sessione(std::unique_ptr<archivio::Archivio> archivio) {
   usaArchivio(std::move(archivio));
 }
@@ -135,28 +140,36 @@ bool Sessione::sposta(std::int64_t idStima, std::int64_t idPratica) {
 std::optional<std::string> Sessione::campoPreventivo(std::size_t k, std::string_view nome,
                                                      std::string_view testo) {
   if (auto perche = pratica::imposta(dossier_.dettagli.at(k), nome, testo)) return perche;
-  if (ultima_) {
-    ultima_->dossier = dossier_;
-    conserva();
-  }
+  conservaDossier();
   return std::nullopt;
 }
 
 std::optional<std::string> Sessione::scegliPreventivo(std::size_t k, std::string_view motivo) {
   if (auto perche = pratica::scegli(dossier_, preventivi_, k, motivo)) return perche;
-  if (ultima_) {
-    ultima_->dossier = dossier_;
-    conserva();
-  }
+  conservaDossier();
   return std::nullopt;
+}
+
+void Sessione::scegliIlPiuBasso() {
+  dossier_.scelto.reset();
+  dossier_.motivo.clear();
+  conservaDossier();
+}
+
+pratica::Raffronto Sessione::raffronto() const {
+  return pratica::raffronta(preventivi_, dossier_, ultima_ ? ultima_->riferimento : 0,
+                            pratica_ ? pratica_->data : std::nullopt);
 }
 
 void Sessione::descrizione(std::string testo) {
   dossier_.descrizione = std::move(testo);
-  if (ultima_) {
-    ultima_->dossier = dossier_;
-    conserva();
-  }
+  conservaDossier();
+}
+
+void Sessione::conservaDossier() {
+  if (!ultima_) return;
+  ultima_->dossier = dossier_;
+  conserva();
 }
 
 void Sessione::conserva() {

@@ -34,6 +34,8 @@ namespace sp {
 
 // The local date and time, as a record keeps them: "2026-12-19 10:31:05".
 std::string adesso();
+// The local date, as a pratica takes it: "19/12/2026".
+std::string oggi();
 
 // What opening a record gave: its saved price and today's, when they differ.
 struct Riapertura {
@@ -122,6 +124,12 @@ class Sessione {
   std::optional<std::string> campoPreventivo(std::size_t k, std::string_view nome,
                                              std::string_view testo);
   std::optional<std::string> scegliPreventivo(std::size_t k, std::string_view motivo);
+  // The choice goes back to the lowest valid quote, without a reason.
+  void scegliIlPiuBasso();
+  // The quadro di raffronto of the machine in the window: its quotes and
+  // details against the price shown (none: no comparison), on the open
+  // pratica's date.
+  pratica::Raffronto raffronto() const;
   void descrizione(std::string testo);
 
   // Counters of the changes the session made to the archive: records come
@@ -131,6 +139,8 @@ class Sessione {
 
  private:
   void conserva();
+  // The record shown keeps the dossier as it now is.
+  void conservaDossier();
 
   std::unique_ptr<archivio::Archivio> archivio_;
   std::optional<pratica::Pratica> pratica_;

@@ -14,6 +14,7 @@
 
 #include "finestra/riga_risultato.h"
 #include "qt/controlli_calmi_qt.h"
+#include "qt/pratica_qt.h"
 #include "qt/ricerca_qt.h"
 
 namespace sp {
@@ -260,13 +261,21 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
   layout->addLayout(opzioni);
   layout->addLayout(valori);
   layout->addLayout(calcolo);
-  pannello = new PannelloStime(sessione, [this](const Stima& s) { apri(s); });
+  pannello = new PannelloStime(
+      sessione, [this](const Stima& s) { apri(s); },
+      [this](std::size_t k) { pratica->dettagli(k); },
+      [this](const std::vector<std::int64_t>& ids) { pratica->sposta(ids); });
   layout->addWidget(pannello, 1);
   barra = std::make_unique<MenuQt>(
       *static_cast<QMainWindow*>(w), sessione, [this] { return importo(prnquotaro->text()); },
       [this] { cercaMacchina(); }, [this] { return pannello->daEsportare(); },
       [this](const std::string& dove) { apriArchivio(dove); });
   QObject::connect(barra->costi, &QAction::triggered, [this] { apriCosti(); });
+  pratica = std::make_unique<PraticaQt>(*static_cast<QMainWindow*>(w), sessione, *barra, [this] {
+    pannello->aggiorna();
+    barra->aggiorna();
+    pratica->aggiorna();
+  });
   static_cast<QMainWindow*>(w)->setCentralWidget(costruisciAggiunte(contenuto, layout));
 
   // Tab goes down the window as it reads: menus, options group by group,
@@ -282,7 +291,8 @@ FinestraQt::FinestraQt() : finestra_(std::make_unique<QMainWindow>()), alerts_(f
     QWidget::setTabOrder(ordine[i - 1], ordine[i]);
   QWidget* dopo = prnquotaro;
   for (const PannelloStime::Riga& r : pannello->preventivi)
-    for (QWidget* campo : {static_cast<QWidget*>(r.fornitore), static_cast<QWidget*>(r.importo)}) {
+    for (QWidget* campo : {static_cast<QWidget*>(r.fornitore), static_cast<QWidget*>(r.importo),
+                           static_cast<QWidget*>(r.dettagli)}) {
       QWidget::setTabOrder(dopo, campo);
       dopo = campo;
     }
@@ -355,6 +365,7 @@ void FinestraQt::collega(AppDelegate& d) {
         sessione.dopoAzione(d.stato(), testo);
       pannello->aggiorna();
       barra->aggiorna();
+      pratica->aggiorna();
       // Last, once the panel has its new rows: the lines and the chart.
       aggiorna();
     };

@@ -29,6 +29,7 @@ namespace sp {
 class CampoRicerca;
 class GraficoPrezzi;
 class PannelloCostiQt;
+class PraticaQt;
 
 class FinestraQt {
  public:
@@ -94,7 +95,8 @@ class FinestraQt {
   Sessione sessione;
   PannelloStime* pannello;
   std::unique_ptr<MenuQt> barra;
-  PannelloCostiQt* costi = nullptr;  // none until first opened
+  std::unique_ptr<PraticaQt> pratica;  // its items in the menu, its dialogs
+  PannelloCostiQt* costi = nullptr;    // none until first opened
 
  private:
   // Built and kept in step in finestra_qt_aggiunte.cpp.

@@ -58,7 +58,7 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
       prezzo_(std::move(prezzo)),
       daEsportare_(std::move(daEsportare)) {
   QMenuBar* barra = finestra.menuBar();
-  QMenu* file = barra->addMenu(QStringLiteral("&File"));
+  file = barra->addMenu(QStringLiteral("&File"));
   stampa = file->addAction(QStringLiteral("&Stampa\u2026"));
   stampa->setShortcut(QKeySequence::Print);
   pdf = file->addAction(QStringLiteral("Esporta &PDF\u2026"));
@@ -80,25 +80,15 @@ MenuQt::MenuQt(QMainWindow& finestra, Sessione& sessione, std::function<QString(
   informazioni = aiuto->addAction(QStringLiteral("&Informazioni su stimaprezzi"));
 
   QObject::connect(stampa, &QAction::triggered, [this] {
-    const auto scheda = sessione_.scheda();
-    if (!scheda) return;
-    const auto stampaScheda = moduloDiStampa();
-    if (!stampaScheda) {
-      mostraSeFallito("La stampa non \u00e8 disponibile: manca il modulo " +
-                      std::string(kModuloStampa) + ".");
-      return;
-    }
-    const auto documento = documentoScheda(html(*scheda));
-    stampaScheda(&finestra_, documento->metaInformation(QTextDocument::DocumentTitle),
-                 [&](QPagedPaintDevice& d) { stampaPagine(*documento, d, pagineScheda()); });
+    if (const auto scheda = sessione_.scheda()) stampaDocumento(html(*scheda), pagineScheda());
   });
   QObject::connect(pdf, &QAction::triggered, [this] {
     salvaCon(QStringLiteral("Esporta PDF"), QStringLiteral("Documenti PDF (*.pdf)"),
-             QStringLiteral("scheda.pdf"), &MenuQt::esportaPdf);
+             QStringLiteral("scheda.pdf"), [this](const std::string& p) { return esportaPdf(p); });
   });
   QObject::connect(csv, &QAction::triggered, [this] {
     salvaCon(QStringLiteral("Esporta stime CSV"), QStringLiteral("File CSV (*.csv)"),
-             QStringLiteral("stime.csv"), &MenuQt::esportaCsv);
+             QStringLiteral("stime.csv"), [this](const std::string& p) { return esportaCsv(p); });
   });
   QObject::connect(archivio, &QAction::triggered, [this, scegliArchivio] {
     bool ok = false;
@@ -128,18 +118,31 @@ void MenuQt::aggiorna() {
   copiaPrezzo->setEnabled(prezzo);
 }
 
-void MenuQt::salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
-                      std::optional<std::string> (MenuQt::*esporta)(const std::string&)) {
+void MenuQt::salvaCon(
+    const QString& titolo, const QString& filtro, const QString& nome,
+    const std::function<std::optional<std::string>(const std::string&)>& esporta) {
   const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString percorso =
       QFileDialog::getSaveFileName(&finestra_, titolo, cartella + QLatin1Char('/') + nome, filtro);
-  if (!percorso.isEmpty()) (this->*esporta)(percorso.toStdString());
+  if (!percorso.isEmpty()) esporta(percorso.toStdString());
 }
 
-std::optional<std::string> MenuQt::mostraSeFallito(std::optional<std::string> errore) {
+void MenuQt::stampaDocumento(std::string_view html, const Pagine& pagine) {
+  const auto stampaScheda = moduloDiStampa();
+  if (!stampaScheda) {
+    mostraSeFallito("La stampa non \u00e8 disponibile: manca il modulo " +
+                    std::string(kModuloStampa) + ".");
+    return;
+  }
+  const auto documento = documentoScheda(html);
+  stampaScheda(&finestra_, documento->metaInformation(QTextDocument::DocumentTitle),
+               [&](QPagedPaintDevice& d) { stampaPagine(*documento, d, pagine); });
+}
+
+std::optional<std::string> MenuQt::mostraSeFallito(std::optional<std::string> errore,
+                                                   const QString& titolo) {
   if (!errore) return errore;
-  auto* messaggio = new QMessageBox(QMessageBox::Critical, QStringLiteral("stimaprezzi"),
-                                    QStringLiteral("Il file non \u00e8 stato salvato."),
+  auto* messaggio = new QMessageBox(QMessageBox::Critical, QStringLiteral("stimaprezzi"), titolo,
                                     QMessageBox::Ok, &finestra_);
   messaggio->setInformativeText(QString::fromStdString(*errore));
   messaggio->setAttribute(Qt::WA_DeleteOnClose);

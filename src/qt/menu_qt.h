@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "finestra/sessione.h"
+#include "pdf/pdf_qt.h"
 
 namespace sp {
 
@@ -35,6 +37,18 @@ class MenuQt {
   std::optional<std::string> esportaPdf(const std::string& percorso);
   std::optional<std::string> esportaCsv(const std::string& percorso);
 
+  // Asks where to save, then saves there with `esporta`.
+  void salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
+                const std::function<std::optional<std::string>(const std::string&)>& esporta);
+  // Prints an HTML document in the pages `pagine`, through the printing
+  // module loaded the first time.
+  void stampaDocumento(std::string_view html, const Pagine& pagine);
+  // Shows a failure in a critical message over the window, under `titolo`.
+  std::optional<std::string> mostraSeFallito(
+      std::optional<std::string> errore,
+      const QString& titolo = QStringLiteral("Il file non \u00e8 stato salvato."));
+
+  QMenu* file;  // the items of a pratica come after the sheet's
   QAction* stampa;
   QAction* pdf;
   QAction* csv;
@@ -46,10 +60,6 @@ class MenuQt {
   QAction* informazioni;
 
  private:
-  void salvaCon(const QString& titolo, const QString& filtro, const QString& nome,
-                std::optional<std::string> (MenuQt::*esporta)(const std::string&));
-  std::optional<std::string> mostraSeFallito(std::optional<std::string> errore);
-
   QMainWindow& finestra_;
   Sessione& sessione_;
   std::function<QString()> prezzo_;

@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "finestra/moduli_pratica.h"
 #include "motore/prezzi/prezzo.h"
 
 namespace sp {
@@ -77,6 +79,29 @@ class Elenco final : public QTableView {
            e->key() == Qt::Key_Delete;
   }
   PannelloStime& pannello_;
+};
+
+// A line that shows as much of its text as fits, the rest as "…".
+class RigaIntera final : public QLabel {
+ public:
+  RigaIntera() {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  void mostra(const QString& testo) {
+    tutto_ = testo;
+    adatta();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override {
+    QLabel::resizeEvent(evento);
+    adatta();
+  }
+
+ private:
+  void adatta() { setText(fontMetrics().elidedText(tutto_, Qt::ElideRight, width())); }
+  QString tutto_;
 };
 
 const QStringList kTitoli = {QStringLiteral("Data"),        QStringLiteral("Ora"),
@@ -172,11 +197,20 @@ const Stima* ModelloStime::stima(int riga) const {
 }
 
 PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&)> apriStima,
+                             std::function<void(std::size_t)> dettagli,
+                             std::function<void(std::vector<std::int64_t>)> spostaStime,
                              QWidget* genitore)
-    : QWidget(genitore), modello(sessione), sessione_(sessione), apri_(std::move(apriStima)) {
+    : QWidget(genitore),
+      modello(sessione),
+      sessione_(sessione),
+      apri_(std::move(apriStima)),
+      sposta_(std::move(spostaStime)) {
   auto* griglia = new QGridLayout;
   griglia->addWidget(new QLabel(QStringLiteral("Fornitore")), 0, 1);
   griglia->addWidget(new QLabel(QStringLiteral("Preventivo in euro")), 0, 2);
+  avvisi = new RigaIntera;
+  avvisi->setAccessibleName(QStringLiteral("Avvisi della pratica"));
+  griglia->addWidget(avvisi, 0, 3, 1, 2);
   for (std::size_t k = 0; k < preventivi.size(); ++k) {
     Riga& r = preventivi[k];
     const int n = static_cast<int>(k) + 1;
@@ -187,6 +221,13 @@ PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&
     r.importo->setAccessibleName(QStringLiteral("Importo del preventivo %1").arg(n));
     r.esito->setAccessibleName(QStringLiteral("Confronto del preventivo %1").arg(n));
     r.importo->setPlaceholderText(QStringLiteral("48.500,50"));
+    // As wide as an amount of millions with its euro sign, the supplier a
+    // little wider: the comparison and the details keep their room beside.
+    const int larghezza =
+        r.importo->fontMetrics().horizontalAdvance(QStringLiteral("\u20ac 8.888.888,88")) +
+        2 * r.importo->fontMetrics().averageCharWidth();
+    r.importo->setMaximumWidth(larghezza);
+    r.fornitore->setMaximumWidth(larghezza);
     r.esito->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The comparison wraps in the room beside the quote rather than widen the
     // window, which keeps its one size.
@@ -196,6 +237,15 @@ PannelloStime::PannelloStime(Sessione& sessione, std::function<void(const Stima&
     griglia->addWidget(r.fornitore, n, 1);
     griglia->addWidget(r.importo, n, 2);
     griglia->addWidget(r.esito, n, 3);
+    // Compact, so that the comparison keeps its room beside the quote.
+    r.dettagli = new QToolButton;
+    r.dettagli->setText(QStringLiteral("Dettagli\u2026"));
+    r.dettagli->setFocusPolicy(Qt::StrongFocus);
+    r.dettagli->setAccessibleName(QStringLiteral("Dettagli del preventivo %1").arg(n));
+    griglia->addWidget(r.dettagli, n, 4);
+    connect(r.dettagli, &QToolButton::clicked, this, [dettagli, k] {
+      if (dettagli) dettagli(k);
+    });
     const auto cambiato = [this, k] {
       sessione_.impostaPreventivo(k, preventivi[k].importo->text().toStdString(),
                                   preventivi[k].fornitore->text().toStdString());
@@ -266,6 +316,10 @@ void PannelloStime::creaElenco() {
   elenco->setModel(&modello);
   elenco->setAccessibleName(QStringLiteral("Stime"));
   connect(elenco, &QTableView::doubleClicked, this, [this] { apriCorrente(); });
+  sposta = new QAction(QStringLiteral("&Sposta in un\u2019altra pratica\u2026"), elenco);
+  connect(sposta, &QAction::triggered, this, [this] { spostaSelezionate(); });
+  elenco->addAction(sposta);
+  elenco->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(elenco->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { abilita(); });
   delete layout_->takeAt(layout_->count() - 1);   // the stretch
@@ -292,6 +346,7 @@ void PannelloStime::ricarica() {
 
 void PannelloStime::aggiorna() {
   const prezzi::Confronti confronti = sessione_.confronti();
+  const pratica::Raffronto raffronto = sessione_.raffronto();
   for (std::size_t k = 0; k < preventivi.size(); ++k) {
     // The session empties the quotes when another machine is chosen.
     const prezzi::Preventivo& p = sessione_.preventivi()[k];
@@ -304,8 +359,16 @@ void PannelloStime::aggiorna() {
     const prezzi::Confronto& c = confronti[k];
     QString testo = qs(c.testo);
     if (c.minimo && c.differenza) testo += QStringLiteral(" \u2013 il pi\u00f9 basso");
+    if (raffronto.voci[k].scelto && !raffronto.voci[k].minimo)
+      testo += QStringLiteral(" \u2013 scelto");
     preventivi[k].esito->setText(testo);
   }
+  QStringList righe;
+  for (const std::string& a : finestra::avvisiCorrenti(sessione_))
+    righe << qs(a);
+  static_cast<RigaIntera*>(avvisi)->mostra(
+      righe.isEmpty() ? QString() : QStringLiteral("\u26a0 ") + righe.join(QStringLiteral("; ")));
+  avvisi->setToolTip(righe.join(QLatin1Char('\n')));
   const QString messaggio = qs(sessione_.archivio().avviso());
   avviso->setText(messaggio);
   avviso->setHidden(messaggio.isEmpty());
@@ -378,6 +441,13 @@ void PannelloStime::eliminaSelezionate() {
   aggiorna();
   if (elenco && modello.rowCount() > 0)
     elenco->setCurrentIndex(modello.index(std::min(prima, modello.rowCount() - 1), 0));
+}
+
+void PannelloStime::spostaSelezionate() {
+  std::vector<std::int64_t> ids;
+  for (const Stima* s : selezionate())
+    ids.push_back(s->id);
+  if (!ids.empty() && sposta_) sposta_(std::move(ids));
 }
 
 void PannelloStime::annullaEliminazione() {

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <array>
@@ -55,8 +57,11 @@ class ModelloStime final : public QAbstractTableModel {
 
 class PannelloStime final : public QWidget {
  public:
-  // `apriStima` opens a record in the window.
+  // `apriStima` opens a record in the window, `dettagli` a quote's details,
+  // `sposta` moves records to another pratica.
   PannelloStime(Sessione& sessione, std::function<void(const Stima&)> apriStima,
+                std::function<void(std::size_t)> dettagli = {},
+                std::function<void(std::vector<std::int64_t>)> spostaStime = {},
                 QWidget* genitore = nullptr);
 
   // Shows the quotes' comparison and the list as the session has them; the
@@ -74,13 +79,19 @@ class PannelloStime final : public QWidget {
   void duplicaCorrente();
   void eliminaSelezionate();
   void annullaEliminazione();
+  void spostaSelezionate();
 
   struct Riga {
     QLineEdit* fornitore;
     QLineEdit* importo;
     QLabel* esito;
+    QToolButton* dettagli;
   };
   std::array<Riga, prezzi::kNumeroPreventivi> preventivi{};
+  // The open pratica's warnings for the machine, in one line beside the
+  // quotes' captions; all of them in its tooltip.
+  QLabel* avvisi;
+  QAction* sposta = nullptr;  // in the list's context menu, built with it
   QLineEdit* cerca;
   QLabel* avviso;
   QTableView* elenco = nullptr;  // built with the first row
@@ -98,6 +109,7 @@ class PannelloStime final : public QWidget {
   QLabel* vuoto_;
   Sessione& sessione_;
   std::function<void(const Stima&)> apri_;
+  std::function<void(std::vector<std::int64_t>)> sposta_;
   std::int64_t modifiche_ = -1;  // the session's changes of rows the list has read
   std::int64_t cambiati_ = 0;    // and of records
 };

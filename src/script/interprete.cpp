@@ -590,12 +590,9 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
 // NOME [VALORE...]: the texts run to the end of the line.
 std::optional<std::string> Interprete::comandoPratica(std::string_view resto) {
   if (resto.starts_with("nuova ")) {
-    const std::string quando = adesso();  // "2026-12-19 10:31:05"
-    const std::string oggi =
-        quando.substr(8, 2) + '/' + quando.substr(5, 2) + '/' + quando.substr(0, 4);
     pratica::Pratica prova;
     if (auto perche = pratica::imposta(prova, "richiedente", resto.substr(6))) return perche;
-    if (sessione_.nuovaPratica(resto.substr(6), oggi) == 0) return sessione_.archivio().avviso();
+    if (sessione_.nuovaPratica(resto.substr(6), oggi()) == 0) return sessione_.archivio().avviso();
     return std::nullopt;
   }
   if (resto.starts_with("apri ")) {

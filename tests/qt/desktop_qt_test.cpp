@@ -83,15 +83,15 @@ class DesktopQtTest : public QObject {
     FinestraQt& f = a.f;
     const finestra::Outlets o = f.outlets();
 
-    // Below the result line: the quotes, supplier then amount, then the
-    // list's search field (its buttons are off while no row is chosen).
+    // Below the result line: the quotes, supplier, amount and details, then
+    // the list's search field (its buttons are off while no row is chosen).
     QList<QWidget*> pannello;
     for (const PannelloStime::Riga& r : f.pannello->preventivi)
-      pannello << r.fornitore << r.importo;
+      pannello << r.fornitore << r.importo << r.dettagli;
     pannello << f.pannello->cerca;
 
     // After launch only what is enabled and shown takes part.
-    QCOMPARE(giro(12), (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro} + pannello +
+    QCOMPARE(giro(15), (QList<QWidget*>{f.txtprima, f.calcola, f.prnquotaro} + pannello +
                         QList<QWidget*>{f.cercamacchina, f.popscelta}));
 
     // With everything on, Tab enters each radio group once; the arrow keys
@@ -110,10 +110,10 @@ class DesktopQtTest : public QObject {
                         f.radiosemoventi, f.txtprima,         f.txtseconda,    f.calcola,
                         f.prnquotaro} +
         pannello + QList<QWidget*>{f.cercamacchina, f.popscelta};
-    QCOMPARE(giro(22), avanti);
+    QCOMPARE(giro(25), avanti);
     QList<QWidget*> indietro(avanti.rbegin() + 1, avanti.rend());
     indietro << f.popscelta;
-    QCOMPARE(giro(22, Qt::Key_Backtab), indietro);
+    QCOMPARE(giro(25, Qt::Key_Backtab), indietro);
 
     // A group stays a stop when the button Tab would enter it at is disabled
     // and others of the group are enabled, as a new sub-type may do.

@@ -60,9 +60,14 @@ class SchedaQtTest : public QObject {
     QCOMPARE(barra->actions()[2]->text(), QStringLiteral("&Aiuto"));
     QCOMPARE(
         voci(menu[0]),
-        (QStringList{QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
-                     QStringLiteral("Esporta stime &CSV\u2026|"),
-                     QStringLiteral("&Archivio\u2026|"), QStringLiteral("&Esci|Ctrl+Q")}));
+        (QStringList{
+            QStringLiteral("&Stampa\u2026|Ctrl+P"), QStringLiteral("Esporta &PDF\u2026|"),
+            QStringLiteral("Esporta stime &CSV\u2026|"), QStringLiteral("&Nuova pratica\u2026|"),
+            QStringLiteral("Apri p&ratica\u2026|"), QStringLiteral("&Modifica pratica\u2026|"),
+            QStringLiteral("C&hiudi pratica|"), QStringLiteral("Stampa pra&tica\u2026|"),
+            QStringLiteral("Esporta pratica P&DF\u2026|"),
+            QStringLiteral("Esporta pratica CS&V\u2026|"), QStringLiteral("&Archivio\u2026|"),
+            QStringLiteral("&Esci|Ctrl+Q")}));
     QCOMPARE(voci(menu[1]),
              (QStringList{QStringLiteral("&Copia prezzo|Ctrl+C"),
                           QStringLiteral("Cerca &macchina|Ctrl+F"),
