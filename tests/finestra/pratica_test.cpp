@@ -121,5 +121,20 @@ TEST(Pratica, TheCsvHasARowPerQuoteWithItsMachinesColumns) {
   EXPECT_TRUE(righe[9].ends_with(";Peso kg;500;;;3565;2852;;;;;;;;;;;;;;;;;;;;")) << righe[9];
 }
 
+// What a spreadsheet would run as a formula reaches the pratica's CSV as
+// text; the program's own negative numbers stay numbers.
+TEST(Pratica, TheCsvMarksFormulasTypedInItsFields) {
+  prova::PraticaDiProva d;
+  d.macchine[0].stima.preventivi[0].fornitore = "=HYPERLINK(\"http://x\",\"clic\")";
+  d.macchine[0].macchina.descrizione = "+1+2";
+  pratica::imposta(d.p, "note", "@SUM(A1)");
+  const std::string csv = praticaCsv(d.p, d.macchine);
+  EXPECT_NE(csv.find(";\"'=HYPERLINK(\"\"http://x\"\",\"\"clic\"\")\";"), std::string::npos)
+      << csv.substr(0, 600);
+  EXPECT_NE(csv.find(";'+1+2;"), std::string::npos);
+  EXPECT_EQ(csv.find(";=HYPERLINK"), std::string::npos);
+  EXPECT_NE(csv.find(";-772;"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace sp
