@@ -211,7 +211,9 @@ DialogoDettagli::DialogoDettagli(Sessione& sessione, std::size_t k, QWidget* gen
   campo(pagamento, QStringLiteral("Condizioni di pa&gamento"), C::pagamento,
         QStringLiteral("bonifico a 30 giorni"));
   firmato = new QCheckBox(QStringLiteral("&Firmato digitalmente"));
-  g->addWidget(firmato, g->rowCount(), 1);
+  const int f = g->rowCount();
+  g->addWidget(firmato, f, 1);
+  g->addWidget(errori[static_cast<std::size_t>(C::firmato)], f, 2);
   scegli = new QCheckBox(QStringLiteral("Sc&egli questo preventivo"));
   g->addWidget(scegli, g->rowCount(), 1);
   motivo = new QLineEdit;
