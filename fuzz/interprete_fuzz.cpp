@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
     resto = fine == std::string_view::npos ? std::string_view{} : resto.substr(fine + 1);
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
 
-    const std::size_t primoAlert = interprete.app().finestra.alerts.mostrati.size();
+    // Each command's alerts are its own: those of the line before are gone.
+    constexpr std::size_t primoAlert = 0;
     // The JSON answer is built and checked for the last line only: the window
     // it shows is the same code for every line, and building it for each one
     // would cost more than everything else the line does.
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
       if (esci) guasto(riga, "a refused line quits");
       for (const std::string_view cosa : sp::differenze(finestra, sp::fotografa(interprete.app())))
         guasto(riga, "a refused line changed " + std::string(cosa));
-      if (interprete.app().finestra.alerts.mostrati.size() != primoAlert)
+      if (!interprete.app().finestra.alerts.mostrati.empty())
         guasto(riga, "a refused line showed an alert");
       continue;
     }

@@ -78,16 +78,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   }
   std::fclose(g);
   verifica(righe.size() == b.righe + 1, "one output row per row read, after the header");
-  const std::size_t colonne = righe[0].size();
+  const std::vector<std::string>& titoli = righe[0];
+  const std::size_t colonne = titoli.size();
+  // The program's three columns come after the file's own (which may have
+  // the same names), and the costs' columns, when asked, after them.
+  std::size_t listino = colonne;
+  for (std::size_t c = 0; c + 2 < colonne; ++c)
+    if (titoli[c] == sp::lotto::kColonnaListino && titoli[c + 1] == sp::lotto::kColonnaRiferimento &&
+        titoli[c + 2] == sp::lotto::kColonnaEsito)
+      listino = c;
+  verifica(listino < colonne, "the output has the program's columns");
   std::size_t conPrezzo = 0;
   for (std::size_t i = 1; i < righe.size(); ++i) {
     const std::vector<std::string>& r = righe[i];
     verifica(r.size() >= colonne, "every row has the header's columns");
-    const std::string& esito = r.back();
-    const bool prezzo = !r[r.size() - 3].empty();
+    const std::string& esito = r[listino + 2];
+    const bool prezzo = !r[listino].empty();
     verifica(!esito.empty(), "every row has an outcome");
-    verifica(prezzo == (esito == "ok"), "prices go with ok");
-    verifica(prezzo == !r[r.size() - 2].empty(), "both prices or neither");
+    // A priced row whose costs' cells are refused says why in its outcome.
+    verifica(prezzo == (esito == "ok") || (prezzo && esito.starts_with("Colonna \"")),
+             "prices go with ok");
+    verifica(prezzo == !r[listino + 1].empty(), "both prices or neither");
     conPrezzo += prezzo;
   }
   verifica(conPrezzo == b.conPrezzo, "the count of prices");
