@@ -62,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t lung
       // The answers are dumped with "ok" first and, in a refusal, "error" next.
       if (!jsonValido(risposta)) guasto(riga, "the answer is not valid JSON: " + risposta);
       rifiutata = risposta.starts_with("{\"ok\":false,\"error\":\"");
-      // A search answers with its results, every other command with the window.
-      const std::string_view attesa =
-          riga.starts_with("cerca ") ? "{\"ok\":true,\"risultati\":" : "{\"ok\":true,\"alerts\":";
+      // A search answers with its results, a listing of the archive with its
+      // records, every other command with the window.
+      const std::string_view attesa = riga.starts_with("cerca ")     ? "{\"ok\":true,\"risultati\":"
+                                      : riga.starts_with("archivio") ? "{\"ok\":true,\"stime\":"
+                                                                     : "{\"ok\":true,\"alerts\":";
       if (!rifiutata && !risposta.starts_with(attesa))
         guasto(riga, "neither a refusal nor an answer: " + risposta);
     } else {

@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   // the same names), and the costs' columns, when asked, after them.
   std::size_t listino = colonne;
   for (std::size_t c = 0; c + 2 < colonne; ++c)
-    if (titoli[c] == sp::lotto::kColonnaListino && titoli[c + 1] == sp::lotto::kColonnaRiferimento &&
+    if (titoli[c] == sp::lotto::kColonnaListino &&
+        titoli[c + 1] == sp::lotto::kColonnaRiferimento &&
         titoli[c + 2] == sp::lotto::kColonnaEsito)
       listino = c;
   verifica(listino < colonne, "the output has the program's columns");
@@ -92,13 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   for (std::size_t i = 1; i < righe.size(); ++i) {
     const std::vector<std::string>& r = righe[i];
     verifica(r.size() >= colonne, "every row has the header's columns");
-    const std::string& esito = r[listino + 2];
-    const bool prezzo = !r[listino].empty();
+    // A row longer than the header keeps its cells: the program's come after
+    // them, as many from the end as in the header.
+    const std::size_t qui = r.size() - (colonne - listino);
+    const std::string& esito = r[qui + 2];
+    const bool prezzo = !r[qui].empty();
     verifica(!esito.empty(), "every row has an outcome");
     // A priced row whose costs' cells are refused says why in its outcome.
     verifica(prezzo == (esito == "ok") || (prezzo && esito.starts_with("Colonna \"")),
              "prices go with ok");
-    verifica(prezzo == !r[listino + 1].empty(), "both prices or neither");
+    verifica(prezzo == !r[qui + 1].empty(), "both prices or neither");
     conPrezzo += prezzo;
   }
   verifica(conPrezzo == b.conPrezzo, "the count of prices");
