@@ -42,10 +42,10 @@ Pratica pratica(std::size_t n) {
     s.calcolato(app.delegate.outlets(), app.stato, {f.txtprima.doubleValue(), 0},
                 f.prnquotaro.text(), "2026-12-19 10:31:05");
     if (!s.scheda()) return {};
-    sp::MacchinaPratica m{*s.scheda(), {}};
-    m.macchina.descrizione = "Trattore a quattro ruote motrici, cabina, caricatore frontale";
+    sp::MacchinaPratica m = *s.scheda();
+    m.dossier.descrizione = "Trattore a quattro ruote motrici, cabina, caricatore frontale";
     for (std::size_t k = 0; k < 3; ++k) {
-      auto& d = m.macchina.dettagli[k];
+      auto& d = m.dossier.dettagli[k];
       sp::pratica::imposta(d, "piva", piva[k]);
       sp::pratica::imposta(d, "data", "01/12/2026");
       sp::pratica::imposta(d, "validita", k == 2 ? "10" : "60");
@@ -55,8 +55,8 @@ Pratica pratica(std::size_t n) {
       sp::pratica::imposta(d, "pagamento", "bonifico a 30 giorni");
       sp::pratica::imposta(d, "firmato", "s\u00ec");
     }
-    sp::pratica::imposta(m.macchina.dettagli[1], "iva", "22");
-    sp::pratica::scegli(m.macchina, sp::preventiviDi(m.stima), 2, "Assistenza in zona");
+    sp::pratica::imposta(m.dossier.dettagli[1], "iva", "22");
+    sp::pratica::scegli(m.dossier, sp::preventiviDi(m), 2, "Assistenza in zona");
     r.macchine.push_back(std::move(m));
   }
   return r;

@@ -56,32 +56,32 @@ std::string praticaCsv(const pratica::Pratica& p, const std::vector<MacchinaPrat
   for (std::size_t i = 0; i < macchine.size(); ++i) {
     const MacchinaPratica& m = macchine[i];
     const pratica::Raffronto raffronto = raffrontoDi(p, m);
-    const prezzi::Preventivi preventivi = preventiviDi(m.stima);
+    const prezzi::Preventivi preventivi = preventiviDi(m);
     const auto macchina = [&] {
       r.campo(pratica::nomeDi(p));
       r.campo(p.richiedente);
       r.campo(p.codice);
       r.campo(data);
       r.campo(std::to_string(i + 1));
-      r.campo(macchinaDi(m.stima));
-      r.campo(m.macchina.descrizione);
+      r.campo(macchinaDi(m));
+      r.campo(m.dossier.descrizione);
       std::string opzioni;
-      for (const archivio::OpzioneStimata& o : m.stima.opzioni)
+      for (const archivio::OpzioneStimata& o : m.opzioni)
         opzioni.append(opzioni.empty() ? "" : ", ").append(o.didascalia);
       r.campo(opzioni);
       for (std::size_t v = 0; v < kValori; ++v) {
-        const bool c = v < m.stima.valori.size();
-        r.campo(c ? m.stima.valori[v].didascalia : "");
-        r.numero(c ? std::optional(m.stima.valori[v].valore) : std::nullopt);
+        const bool c = v < m.valori.size();
+        r.campo(c ? m.valori[v].didascalia : "");
+        r.numero(c ? std::optional(m.valori[v].valore) : std::nullopt);
       }
-      r.importo(m.stima.listino);
-      r.importo(m.stima.riferimento);
+      r.importo(m.listino);
+      r.importo(m.riferimento);
     };
     bool scritta = false;
     for (std::size_t k = 0; k < pratica::kNumeroPreventivi; ++k) {
       const prezzi::Preventivo& q = preventivi[k];
       if (pratica::preventivoVuoto(q)) continue;
-      const pratica::DettagliPreventivo& d = m.macchina.dettagli[k];
+      const pratica::DettagliPreventivo& d = m.dossier.dettagli[k];
       const pratica::VoceRaffronto& c = raffronto.voci[k];
       macchina();
       r.campo(std::to_string(k + 1));
@@ -106,7 +106,7 @@ std::string praticaCsv(const pratica::Pratica& p, const std::vector<MacchinaPrat
       r.campo(si(d.firmato));
       r.campo(c.minimo ? "s\u00ec" : "");
       r.campo(c.scelto ? "s\u00ec" : "");
-      r.campo(c.scelto ? m.macchina.motivo : "");
+      r.campo(c.scelto ? m.dossier.motivo : "");
       r.fine(testo, kFinRiga);
       scritta = true;
     }

@@ -61,9 +61,8 @@ TestiPratica testiPratica(const pratica::Pratica& p) {
 EsitoPratica nuovaPratica(Sessione& sessione, const TestiPratica& testi, std::string_view data) {
   EsitoPratica esito = controlla(testi);
   if (!esito.riuscito()) return esito;
-  if (sessione.nuovaPratica(testi[0], data) == 0) {
-    esito.generale = sessione.archivio().avviso();
-    if (esito.generale.empty()) esito.generale = "La pratica non \u00e8 stata creata";
+  if (auto perche = sessione.nuovaPratica(testi[0], data)) {
+    esito.generale = std::move(*perche);
     return esito;
   }
   imposta(sessione, testi, esito);

@@ -4,13 +4,13 @@ namespace sp {
 namespace {
 
 std::string qualeMacchina(std::size_t i, const MacchinaPratica& m) {
-  return "Macchina " + std::to_string(i + 1) + " (" + macchinaDi(m.stima) + ")";
+  return "Macchina " + std::to_string(i + 1) + " (" + macchinaDi(m) + ")";
 }
 
 }  // namespace
 
 pratica::Raffronto raffrontoDi(const pratica::Pratica& p, const MacchinaPratica& m) {
-  return pratica::raffronta(preventiviDi(m.stima), m.macchina, m.stima.riferimento, p.data);
+  return pratica::raffronta(preventiviDi(m), m.dossier, m.riferimento, p.data);
 }
 
 std::vector<std::string> avvisiPratica(const pratica::Pratica& p,
@@ -27,7 +27,7 @@ std::optional<std::string> praticaNonStampabile(const std::vector<MacchinaPratic
     return "Nessuna macchina nella pratica: calcola il prezzo di una macchina mentre la pratica "
            "\u00e8 aperta";
   for (std::size_t i = 0; i < macchine.size(); ++i)
-    if (auto perche = pratica::nonStampabile(preventiviDi(macchine[i].stima), macchine[i].macchina))
+    if (auto perche = pratica::nonStampabile(preventiviDi(macchine[i]), macchine[i].dossier))
       return qualeMacchina(i, macchine[i]) + ": " + *perche;
   return std::nullopt;
 }

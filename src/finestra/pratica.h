@@ -1,7 +1,7 @@
 // finestra: the window's controller, toolkit-free; its handlers apply the engine's answers.
 //
 // A pratica with its machines, as its printout, its CSV and the script's
-// answers see it: each machine is the record of its estimate beside what the
+// answers see it: each machine is the record of its estimate, with what the
 // pratica keeps of it (the description, each quote's details, the choice).
 // Every view asks these functions, so that they agree on the chosen quote,
 // the warnings and whether the pratica can be printed.
@@ -22,10 +22,9 @@ namespace sp {
 inline constexpr std::string_view kNessunaPratica =
     "Nessuna pratica aperta: crea una pratica o aprine una";
 
-struct MacchinaPratica {
-  archivio::Stima stima;
-  pratica::Macchina macchina;
-};
+// A machine of a pratica is the record of its estimate, which keeps what the
+// pratica keeps of it (`dossier`).
+using MacchinaPratica = archivio::Stima;
 
 // The quadro di raffronto of one machine on the pratica's date.
 pratica::Raffronto raffrontoDi(const pratica::Pratica& p, const MacchinaPratica& m);

@@ -92,12 +92,17 @@ void Sessione::impostaPreventivo(std::size_t k, std::string importo, std::string
   conserva();
 }
 
-std::int64_t Sessione::nuovaPratica(std::string_view richiedente, std::string_view data) {
+std::optional<std::string> Sessione::nuovaPratica(std::string_view richiedente,
+                                                  std::string_view data) {
   pratica::Pratica p;
-  if (pratica::imposta(p, "richiedente", richiedente) || pratica::impostaData(p, data)) return 0;
-  if (archivio_->aggiungiPratica(p) == 0) return 0;
+  if (auto perche = pratica::imposta(p, "richiedente", richiedente)) return perche;
+  if (auto perche = pratica::impostaData(p, data)) return perche;
+  if (archivio_->aggiungiPratica(p) == 0) {
+    const std::string& avviso = archivio_->avviso();
+    return avviso.empty() ? std::string("La pratica non \u00e8 stata creata") : avviso;
+  }
   pratica_ = std::move(p);
-  return pratica_->id;
+  return std::nullopt;
 }
 
 bool Sessione::apriPratica(std::int64_t id) {
@@ -122,7 +127,7 @@ std::vector<MacchinaPratica> Sessione::macchinePratica() const {
   for (Stima& s : archivio_->stimeDellaPratica(pratica_->id)) {
     // The record shown holds the details typed since it was read.
     if (ultima_ && ultima_->id == s.id) s = *ultima_;
-    macchine.push_back({s, s.dossier});
+    macchine.push_back(std::move(s));
   }
   return macchine;
 }

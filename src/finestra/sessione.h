@@ -105,7 +105,9 @@ class Sessione {
   // The grant dossier open, if any: each price while it is open is one of
   // its records. Creating or opening one opens it in place of another.
   const std::optional<pratica::Pratica>& pratica() const { return pratica_; }
-  std::int64_t nuovaPratica(std::string_view richiedente, std::string_view data);
+  // The reason when it cannot be: a blank applicant, a wrong date, an
+  // archive that keeps nothing.
+  std::optional<std::string> nuovaPratica(std::string_view richiedente, std::string_view data);
   bool apriPratica(std::int64_t id);
   void chiudiPratica() { pratica_.reset(); }
   // Sets a field of the open pratica by its name (kCampiPratica): the

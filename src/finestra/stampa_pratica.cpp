@@ -86,10 +86,10 @@ std::string primaPagina(const pratica::Pratica& p, const std::vector<Voce>& voci
   double scelti = 0;
   bool tutti = true;
   for (const Voce& v : voci) {
-    riferimenti += v.m.stima.riferimento;
-    std::string macchina = html(macchinaDi(v.m.stima));
-    if (!v.m.macchina.descrizione.empty())
-      macchina += "<br><small>" + testo(v.m.macchina.descrizione) + "</small>";
+    riferimenti += v.m.riferimento;
+    std::string macchina = html(macchinaDi(v.m));
+    if (!v.m.dossier.descrizione.empty())
+      macchina += "<br><small>" + testo(v.m.dossier.descrizione) + "</small>";
     std::string scelto(kTrattino);
     std::string diff(kTrattino);
     if (v.r.scelto) {
@@ -104,7 +104,7 @@ std::string primaPagina(const pratica::Pratica& p, const std::vector<Voce>& voci
       tutti = false;
     }
     t += "<tr><td>" + std::to_string(v.indice + 1) + "</td><td>" + macchina + "</td><td>" +
-         euro(v.m.stima.riferimento) + "</td><td>" + scelto + "</td><td>" + diff + "</td></tr>\n";
+         euro(v.m.riferimento) + "</td><td>" + scelto + "</td><td>" + diff + "</td></tr>\n";
   }
   std::string totale(kTrattino);
   if (tutti && riferimenti != 0) {
@@ -122,7 +122,7 @@ std::string primaPagina(const pratica::Pratica& p, const std::vector<Voce>& voci
 
 // The quadro di raffronto: one column per quote.
 std::string quadro(const Voce& v) {
-  const auto& dettagli = v.m.macchina.dettagli;
+  const auto& dettagli = v.m.dossier.dettagli;
   std::string t = std::string(kQuadro) + "<tr><th></th>";
   for (std::size_t k = 0; k < kNumeroPreventivi; ++k)
     t += "<th>Preventivo " + std::to_string(k + 1) + (v.r.voci[k].scelto ? "<br>scelto" : "") +
@@ -186,13 +186,13 @@ std::string quadro(const Voce& v) {
 }
 
 std::string sezione(const Voce& v, std::size_t quante) {
-  const archivio::Stima& s = v.m.stima;
+  const archivio::Stima& s = v.m;
   std::string t = "<h2" + std::string(kNuovaPagina) + ">Macchina " + std::to_string(v.indice + 1) +
                   " di " + std::to_string(quante) + ": " + html(macchinaDi(s)) + "</h2>\n";
   if (!s.quando.empty())
     t += "<p><small>Prezzo calcolato il " + html(quando(s.quando)) + "</small></p>\n";
   t += kTabella;
-  t += riga("Descrizione", oppure(v.m.macchina.descrizione));
+  t += riga("Descrizione", oppure(v.m.dossier.descrizione));
   std::vector<std::string> opzioni;
   for (const archivio::OpzioneStimata& o : s.opzioni)
     opzioni.push_back(o.didascalia);
@@ -210,13 +210,13 @@ std::string sezione(const Voce& v, std::size_t quante) {
                   euro(*v.r.voci[k].netto) + " al netto dell'IVA",
               true);
     t += riga("Motivo della scelta",
-              oppure(v.m.macchina.motivo,
+              oppure(v.m.dossier.motivo,
                      v.r.voci[k].minimo ? "il preventivo pi\u00f9 basso" : kTrattino));
   } else {
     t += riga("Preventivo scelto", "nessuno: non c'\u00e8 un preventivo valido");
   }
   t += "</table>\n<h3>Avvisi</h3>\n" + avvisi(v.r.avvisi);
-  if (const auto c = costiDi(v.m.stima)) t += finestra::htmlCosti(*c);
+  if (const auto c = costiDi(v.m)) t += finestra::htmlCosti(*c);
   return t;
 }
 
@@ -246,7 +246,7 @@ std::string praticaHtml(const pratica::Pratica& p, const std::vector<MacchinaPra
   std::vector<Voce> voci;
   voci.reserve(macchine.size());
   for (std::size_t i = 0; i < macchine.size(); ++i)
-    voci.push_back({i, macchine[i], raffrontoDi(p, macchine[i]), preventiviDi(macchine[i].stima)});
+    voci.push_back({i, macchine[i], raffrontoDi(p, macchine[i]), preventiviDi(macchine[i])});
   std::string t = "<html><head><meta charset=\"utf-8\"></head><body style=\"font-size:11pt\">\n" +
                   primaPagina(p, voci);
   for (const Voce& v : voci)

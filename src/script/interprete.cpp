@@ -285,7 +285,7 @@ void praticaDi(ScrittoreJson& j, const Sessione& sessione) {
   j.chiave("data").stringa(p->data ? pratica::scriviData(*p->data) : std::string());
   j.chiave("stime").apri('[');
   for (const MacchinaPratica& m : macchine)
-    j.intero(m.stima.id);
+    j.intero(m.id);
   j.chiudi(']');
   j.chiave("avvisi").apri('[');
   for (const std::string& a : avvisiPratica(*p, macchine))
@@ -590,10 +590,7 @@ std::optional<std::string> Interprete::aggiunta(std::string_view riga) {
 // NOME [VALORE...]: the texts run to the end of the line.
 std::optional<std::string> Interprete::comandoPratica(std::string_view resto) {
   if (resto.starts_with("nuova ")) {
-    pratica::Pratica prova;
-    if (auto perche = pratica::imposta(prova, "richiedente", resto.substr(6))) return perche;
-    if (sessione_.nuovaPratica(resto.substr(6), oggi()) == 0) return sessione_.archivio().avviso();
-    return std::nullopt;
+    return sessione_.nuovaPratica(resto.substr(6), oggi());
   }
   if (resto.starts_with("apri ")) {
     const auto id = indice(resto.substr(5));

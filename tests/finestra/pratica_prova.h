@@ -57,16 +57,15 @@ struct PraticaDiProva {
     giusto(pratica::imposta(p, "note", "Acquisto con il bando 2026\nsottomisura 4.1"));
     giusto(pratica::impostaData(p, "19/12/2026"));
 
-    MacchinaPratica trattore{
+    MacchinaPratica trattore =
         stima({"Macchine agricole semoventi", "Trattori", "Trattori convenzionali"},
               {{"RadioStandard", "Standard"}, {"radiocabina", "Con cabina"}},
               {"Potenza CV", "100", 100, "Valori ammessi: da 41 a 170"}, 58465, 46772,
               {{{"Agri Emilia srl", "45.000"},
                 {"Trattori Po spa", "57.340"},
-                {"Meccanica Reno", "46.000"}}}),
-        {}};
-    trattore.macchina.descrizione = "Trattore a quattro ruote motrici, cabina, caricatore";
-    dettagli(trattore.macchina, 0,
+                {"Meccanica Reno", "46.000"}}});
+    trattore.dossier.descrizione = "Trattore a quattro ruote motrici, cabina, caricatore";
+    dettagli(trattore.dossier, 0,
              {{"piva", "01234567897"},
               {"data", "01/12/2026"},
               {"validita", "60"},
@@ -75,38 +74,36 @@ struct PraticaDiProva {
               {"consegna", "30 giorni"},
               {"pagamento", "bonifico a 30 giorni"},
               {"firmato", "s\u00ec"}});
-    dettagli(trattore.macchina, 1,
+    dettagli(trattore.dossier, 1,
              {{"piva", "12345678903"},
               {"data", "05/12/2026"},
               {"validita", "31/12/2026"},
               {"iva", "22"},
               {"consegna", "90 giorni"},
               {"pagamento", "alla consegna"}});
-    dettagli(trattore.macchina, 2,
+    dettagli(trattore.dossier, 2,
              {{"piva", "02909860963"},
               {"data", "10/12/2026"},
               {"validita", "30 giorni"},
               {"consegna", "15 giorni"},
               {"pagamento", "leasing"},
               {"firmato", "s\u00ec"}});
-    giusto(pratica::scegli(trattore.macchina, preventiviDi(trattore.stima), 2,
+    giusto(pratica::scegli(trattore.dossier, preventiviDi(trattore), 2,
                            "Assistenza a 5 km dall'azienda"));
 
-    MacchinaPratica olive{
+    MacchinaPratica olive =
         stima({"Macchine raccolta olive", "Raccoglitrici semoventi da terra", ""}, {},
               {"Potenza CV", "30", 30, "Valori ammessi: da 19 a 48"}, 22494.6, 17995.68,
-              {{{"Oliveti Sud", "18.500"}, {"Frantoio & C.", "19.000"}, {"", ""}}}),
-        {}};
-    olive.macchina.descrizione = "Raccoglitrice semovente";
-    dettagli(olive.macchina, 0, {{"piva", "01234567897"}, {"data", "20/12/2026"}});
-    dettagli(olive.macchina, 1, {{"piva", "IT01234567897"}, {"data", "18/12/2026"}});
+              {{{"Oliveti Sud", "18.500"}, {"Frantoio & C.", "19.000"}, {"", ""}}});
+    olive.dossier.descrizione = "Raccoglitrice semovente";
+    dettagli(olive.dossier, 0, {{"piva", "01234567897"}, {"data", "20/12/2026"}});
+    dettagli(olive.dossier, 1, {{"piva", "IT01234567897"}, {"data", "18/12/2026"}});
 
-    MacchinaPratica aratro{
+    MacchinaPratica aratro =
         stima({"Macchina operatrici", "Lavorazione del Terreno", "Aratri bassa tecnologia"}, {},
               {"Peso kg", "500", 500, "Valori ammessi: da 85 a 3.000"}, 3565, 2852,
-              {{{"Aratri Bassa", "2.700"}, {"Ferri", "2.800"}, {"Zappa", "2.950"}}}),
-        {}};
-    dettagli(aratro.macchina, 0, {{"data", "01/10/2026"}, {"validita", "30"}});
+              {{{"Aratri Bassa", "2.700"}, {"Ferri", "2.800"}, {"Zappa", "2.950"}}});
+    dettagli(aratro.dossier, 0, {{"data", "01/10/2026"}, {"validita", "30"}});
 
     macchine = {trattore, olive, aratro};
   }

@@ -46,7 +46,7 @@ TEST(Pratica, EveryWarningAfterItsMachine) {
 TEST(Pratica, AChoiceAboveTheLowestWithoutItsReasonIsNotPrinted) {
   prova::PraticaDiProva d;
   EXPECT_FALSE(praticaNonStampabile(d.macchine));
-  d.macchine[0].macchina.motivo.clear();
+  d.macchine[0].dossier.motivo.clear();
   EXPECT_EQ(praticaNonStampabile(d.macchine).value_or(""),
             kTrattore +
                 "Manca il motivo della scelta: il preventivo 3 (Meccanica Reno) non \u00e8 il "
@@ -91,7 +91,7 @@ TEST(Pratica, TheCsvHasARowPerQuoteWithItsMachinesColumns) {
   prova::PraticaDiProva d;
   // A machine without quotes keeps its row.
   d.macchine.push_back(d.macchine[2]);
-  d.macchine.back().stima.preventivi = {};
+  d.macchine.back().preventivi = {};
   const std::string csv = praticaCsv(d.p, d.macchine);
   ASSERT_TRUE(csv.starts_with("\xef\xbb\xbfPratica;Richiedente;Codice;"));
   std::vector<std::string> righe;
@@ -125,8 +125,8 @@ TEST(Pratica, TheCsvHasARowPerQuoteWithItsMachinesColumns) {
 // text; the program's own negative numbers stay numbers.
 TEST(Pratica, TheCsvMarksFormulasTypedInItsFields) {
   prova::PraticaDiProva d;
-  d.macchine[0].stima.preventivi[0].fornitore = "=HYPERLINK(\"http://x\",\"clic\")";
-  d.macchine[0].macchina.descrizione = "+1+2";
+  d.macchine[0].preventivi[0].fornitore = "=HYPERLINK(\"http://x\",\"clic\")";
+  d.macchine[0].dossier.descrizione = "+1+2";
   pratica::imposta(d.p, "note", "@SUM(A1)");
   const std::string csv = praticaCsv(d.p, d.macchine);
   EXPECT_NE(csv.find(";\"'=HYPERLINK(\"\"http://x\"\",\"\"clic\"\")\";"), std::string::npos)

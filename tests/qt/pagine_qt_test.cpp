@@ -92,18 +92,18 @@ class PagineQtTest : public QObject {
       QVERIFY2(pagine.back().contains(QString::fromUtf8(atteso)), atteso);
 
     for (const MacchinaPratica& m : d.macchine) {
-      c(q(macchinaDi(m.stima)));
-      if (!m.macchina.descrizione.empty()) c(q(m.macchina.descrizione));
-      for (const archivio::OpzioneStimata& o : m.stima.opzioni)
+      c(q(macchinaDi(m)));
+      if (!m.dossier.descrizione.empty()) c(q(m.dossier.descrizione));
+      for (const archivio::OpzioneStimata& o : m.opzioni)
         c(q(o.didascalia));
-      for (const archivio::ValoreStimato& v : m.stima.valori) {
+      for (const archivio::ValoreStimato& v : m.valori) {
         c(q(v.didascalia) + QLatin1Char(' ') + q(v.testo));
         c(q(v.ammessi));
       }
-      const auto& preventivi = m.stima.preventivi;
+      const auto& preventivi = m.preventivi;
       for (std::size_t k = 0; k < preventivi.size(); ++k) {
         if (!preventivi[k].fornitore.empty()) c(q(preventivi[k].fornitore));
-        const pratica::DettagliPreventivo& det = m.macchina.dettagli[k];
+        const pratica::DettagliPreventivo& det = m.dossier.dettagli[k];
         if (!det.piva.empty()) c(q(det.piva));
         if (det.data) c(q(pratica::scriviData(*det.data)));
         for (const auto campo :
